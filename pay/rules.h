@@ -1,0 +1,104 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pay/pay_inputs.h"
+
+namespace pay {
+
+/// Index points and the four yearly amounts of one scale and rank.
+struct GridRow {
+    int index_points = 0;
+    int hierarchy_allowance = 0;
+    int charges_allowance = 0;
+    int supervision_allowance = 0;
+    int foundation_contribution = 0;
+
+    friend bool operator==(const GridRow&, const GridRow&) = default;
+};
+
+/// One entry of the pay grid: a rank item of a scale's list and its row.
+struct GridEntry {
+    Scale scale;
+    std::string_view rank;
+    GridRow row;
+};
+
+/// The number of grid entries: every rank item of every scale's list, once.
+inline constexpr std::size_t grid_size = 43;
+
+/// Annual base salary: ((index points - uncounted points) x value of a point + first fixed
+/// amount) + second fixed amount. The two fixed amounts are added one after the other, not as
+/// their sum.
+struct BaseSalaryRule {
+    double uncounted_index_points = 0;
+    double index_point_value = 0;
+    std::array<double, 2> fixed_amounts{};
+};
+
+/// Yearly family allowance: one amount for each of the first children, another for each further
+/// child up to the last count of the children list.
+struct FamilyAllowanceRule {
+    int first_children = 0;
+    double first_child_amount = 0;
+    double further_child_amount = 0;
+};
+
+/// The social contributions; rates are percent.
+struct ContributionRules {
+    /// Share of the base salary added into the contribution base.
+    double base_salary_share = 0;
+    double retirement_rate = 0;
+    double health_insurance_rate = 0;
+    double health_insurance_ceiling = 0;
+    /// General mutual contribution of a member, percent of the base salary alone.
+    double general_mutual_rate = 0;
+    double general_mutual_ceiling = 0;
+    /// The mutual fund contribution of a member, a fixed yearly amount.
+    double mutual_fund_amount = 0;
+};
+
+/// One row of the income-tax scale: T above `lower` (and up to the next row's lower bound) pays
+/// `base_amount` plus `rate` percent of T - `lower`. The lowest row has rate 0 and no tax.
+struct TaxBracket {
+    double lower = 0;
+    double rate = 0;
+    double base_amount = 0;
+    /// The rate as the window shows it: "10 %".
+    std::string label;
+};
+
+struct IncomeTaxRules {
+    double professional_deduction_rate = 0;
+    double professional_deduction_ceiling = 0;
+    /// Yearly exemption per dependent.
+    double exemption_per_dependent = 0;
+    /// In rising order of their lower bounds, the first one at 0.
+    std::vector<TaxBracket> brackets;
+};
+
+/// Every amount, rate, ceiling and bracket the computation applies, in one value.
+struct PayRules {
+    /// In list order: each scale's ranks, the scales in the order of the scale list.
+    std::array<GridEntry, grid_size> grid{};
+    BaseSalaryRule base_salary;
+    /// Residence allowance, percent of the base salary, in the order of the zone list.
+    std::array<double, zone_items.size()> zone_rates{};
+    /// Special-charges allowance, percent of the base salary.
+    double special_charges_rate = 0;
+    FamilyAllowanceRule family_allowance;
+    ContributionRules contributions;
+    IncomeTaxRules income_tax;
+    /// The monthly pay is the annual pay divided by this.
+    int months_per_year = 0;
+};
+
+/// The rules in force since 2010, which the program has built in.
+const PayRules& built_in_rules();
+
+}  // namespace pay
