@@ -42,7 +42,7 @@ BENCHMARK(BM_Compare)
 
 // Reference: the computation alone of the 15 slips of the longest table (own slip and 14 rows).
 void BM_FifteenSlipsAlone(benchmark::State& state) {
-    const auto read = pay::read_choices(own(), false);
+    const auto read = pay::read_choices(own(), pay::built_in_rules(), false);
     const pay::Choices& choices = std::get<pay::Choices>(read);
     pay::NoTrace trace;
     for (auto _ : state) {

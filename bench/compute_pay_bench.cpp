@@ -18,7 +18,7 @@
 namespace {
 
 void BM_PressOk(benchmark::State& state) {
-    const std::vector<pay::PayInputs> inputs = pay::every_list_combination();
+    const std::vector<pay::PayInputs> inputs = pay::every_list_combination(pay::built_in_rules());
     pay::PaySession session(".", pay::built_in_rules());
     std::size_t i = 0;
     for (auto _ : state) {
@@ -33,7 +33,7 @@ BENCHMARK(BM_PressOk);
 
 // 64 windows, each pressed once on choices spread over every list combination.
 std::vector<pay::PaySession> pressed_sessions() {
-    const std::vector<pay::PayInputs> inputs = pay::every_list_combination();
+    const std::vector<pay::PayInputs> inputs = pay::every_list_combination(pay::built_in_rules());
     constexpr std::size_t slips = 64;
     std::vector<pay::PaySession> sessions;
     sessions.reserve(slips);

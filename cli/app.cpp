@@ -234,6 +234,14 @@ ExitStatus run_batch_command(const Command& command, const RunRules& rules, std:
     // Only a run that wrote every row replaces the file.
     const bool complete =
         outcome.status == ExitStatus::ok || outcome.status == ExitStatus::row_errors;
+    // A detail file that cannot be written keeps the output as it was too: both files or none.
+    if (detail_file && complete) {
+        detail_file->stream().flush();
+        if (const int error = detail_file->error(); error != 0) {
+            return failure(err, ExitStatus::io_failure,
+                           cannot_write(*command.arrears_detail, error));
+        }
+    }
     if (output_file && complete) {
         if (const int error = output_file->commit(); error != 0) {
             return failure(err, ExitStatus::io_failure, cannot_write(command.output, error));
@@ -270,9 +278,13 @@ ExitStatus run(int argc, const char* const* argv, std::istream& in, FdOutput& ou
     }
     const Command& command = *parsed.command;
     // An output over a rules file would lose it: refused before anything is read or written.
-    if (!command.output.empty() && command.output != "-") {
-        if (const auto refused =
-                output_over_rules(command.output_option, command.output, command.rules_files)) {
+    for (const auto& [option, output] :
+         {std::pair{command.output_option, command.output},
+          std::pair{std::string("--arrears-detail"), command.arrears_detail.value_or("")}}) {
+        if (output.empty() || output == "-") {
+            continue;
+        }
+        if (const auto refused = output_over_rules(option, output, command.rules_files)) {
             return after_flush(failure(err, ExitStatus::usage, *refused), out, err);
         }
     }

@@ -57,12 +57,15 @@ std::optional<std::int64_t> paid_cents(std::string_view text) {
 // The monthly pay of each combination of choices under each set, computed once each.
 class MonthlyPays {
   public:
-    explicit MonthlyPays(std::vector<const pay::PayRules*> rules)
-        : rules_(std::move(rules)), cents_(rules_.size() * combination_count()) {}
+    // `combinations`: how many the rows' choices are resolved among.
+    MonthlyPays(std::vector<const pay::PayRules*> rules, std::size_t combinations)
+        : rules_(std::move(rules)),
+          combinations_(combinations),
+          cents_(rules_.size() * combinations) {}
 
     // The monthly pay in cents, or the refusal of the choices under set `set`.
     std::variant<std::int64_t, std::string> of(std::size_t set, const ResolvedChoices& choices) {
-        auto& known = cents_[set * combination_count() + choices.combination];
+        auto& known = cents_[set * combinations_ + choices.combination];
         if (!known) {
             pay::PairedSessions window(".", *rules_[set], nullptr);
             if (const auto refused = window.press_ok(choices.inputs(), choices.typed)) {
@@ -79,6 +82,7 @@ class MonthlyPays {
 
   private:
     std::vector<const pay::PayRules*> rules_;
+    std::size_t combinations_;
     std::vector<std::optional<std::variant<std::int64_t, std::string>>> cents_;
 };
 
@@ -123,7 +127,9 @@ class ArrearsRows {
   public:
     ArrearsRows(const BatchHeader& header, const BatchOptions& options,
                 const ArrearsOptions& arrears)
-        : header_(header), arrears_(arrears), pays_(all_rules(arrears)) {
+        : header_(header),
+          arrears_(arrears),
+          pays_(all_rules(arrears), combination_count(*options.rules)) {
         for (const staff::KnownRuleSet& set : *arrears.sets) {
             set_starts_.push_back(pay::day_of(set.rules.effective));
         }
@@ -289,59 +295,60 @@ ArrearsOutcome run_arrears(std::istream& input, std::ostream& output, const Batc
     }
     ArrearsRows rows(header, options, arrears);
     std::vector<std::string> echoed(header.map.width);
-    for_each_staff_row(reader, header, RowReading::resolved, [&](const StaffRow& row) {
-        const CsvRecord& record = row.record;
-        ++batch.rows;
-        std::string error = row.fault;
-        std::array<std::string, arrears_columns.size()> added;
-        if (error.empty()) {
-            auto computed = rows.compute(record, *row.choices, detail);
-            if (auto* fault = std::get_if<std::string>(&computed)) {
-                error = std::move(*fault);
-            } else {
-                const auto sums = std::get<ArrearsRows::RowArrears>(computed);
-                added = {pay::units_text(sums.due, 2, separator),
-                         pay::units_text(sums.paid, 2, separator),
-                         pay::difference_text(sums.due - sums.paid, 2, separator)};
-                outcome.due += sums.due;
-                outcome.paid += sums.paid;
-                outcome.arrears += sums.due - sums.paid;
+    for_each_staff_row(
+        reader, header, RowReading::resolved, *options.rules, [&](const StaffRow& row) {
+            const CsvRecord& record = row.record;
+            ++batch.rows;
+            std::string error = row.fault;
+            std::array<std::string, arrears_columns.size()> added;
+            if (error.empty()) {
+                auto computed = rows.compute(record, *row.choices, detail);
+                if (auto* fault = std::get_if<std::string>(&computed)) {
+                    error = std::move(*fault);
+                } else {
+                    const auto sums = std::get<ArrearsRows::RowArrears>(computed);
+                    added = {pay::units_text(sums.due, 2, separator),
+                             pay::units_text(sums.paid, 2, separator),
+                             pay::difference_text(sums.due - sums.paid, 2, separator)};
+                    outcome.due += sums.due;
+                    outcome.paid += sums.paid;
+                    outcome.arrears += sums.due - sums.paid;
+                }
             }
-        }
-        for (std::size_t i = 0; i < header.map.width; ++i) {
-            echoed[i] =
-                i < record.fields.size() ? replace_invalid_utf8(record.fields[i]) : std::string();
-            append_csv_field(echoed[i], header.delimiter, buffer);
-            buffer += header.delimiter;
-        }
-        for (const std::string& value : added) {
-            append_csv_field(value, header.delimiter, buffer);
-            buffer += header.delimiter;
-        }
-        append_csv_field(escape_controls(error), header.delimiter, buffer);
-        buffer += '\n';
-        if (!error.empty()) {
-            ++batch.failed_rows;
-            if (batch.faulty_lines.size() < named_faulty_lines) {
-                batch.faulty_lines.push_back(record.line);
+            for (std::size_t i = 0; i < header.map.width; ++i) {
+                echoed[i] = i < record.fields.size() ? replace_invalid_utf8(record.fields[i])
+                                                     : std::string();
+                append_csv_field(echoed[i], header.delimiter, buffer);
+                buffer += header.delimiter;
             }
-        }
-        if (buffer.size() >= flush_size) {
-            output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-            buffer.clear();
-            if (!output) {
-                return false;
+            for (const std::string& value : added) {
+                append_csv_field(value, header.delimiter, buffer);
+                buffer += header.delimiter;
             }
-        }
-        if (arrears.detail != nullptr && detail.size() >= flush_size) {
-            arrears.detail->write(detail.data(), static_cast<std::streamsize>(detail.size()));
-            detail.clear();
-        }
-        if (options.progress && batch.rows % progress_rows == 0) {
-            options.progress(batch.rows);
-        }
-        return true;
-    });
+            append_csv_field(escape_controls(error), header.delimiter, buffer);
+            buffer += '\n';
+            if (!error.empty()) {
+                ++batch.failed_rows;
+                if (batch.faulty_lines.size() < named_faulty_lines) {
+                    batch.faulty_lines.push_back(record.line);
+                }
+            }
+            if (buffer.size() >= flush_size) {
+                output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                buffer.clear();
+                if (!output) {
+                    return false;
+                }
+            }
+            if (arrears.detail != nullptr && detail.size() >= flush_size) {
+                arrears.detail->write(detail.data(), static_cast<std::streamsize>(detail.size()));
+                detail.clear();
+            }
+            if (options.progress && batch.rows % progress_rows == 0) {
+                options.progress(batch.rows);
+            }
+            return true;
+        });
     output.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
     output.flush();
     if (arrears.detail != nullptr) {

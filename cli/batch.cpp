@@ -91,9 +91,9 @@ class StandaloneRows {
         : format_(format),
           options_(options),
           separator_(decimal_separator),
-          parts_(combination_count()),
-          explanations_(options.explain ? combination_count() : 0),
-          sums_(combination_count()) {}
+          parts_(combination_count(*options.rules)),
+          explanations_(options.explain ? combination_count(*options.rules) : 0),
+          sums_(combination_count(*options.rules)) {}
 
     RowResult compute(const ResolvedChoices& choices) {
         const std::size_t combination = choices.combination;
@@ -216,7 +216,7 @@ BatchOutcome write_rows(CsvReader& reader, const BatchHeader& header, std::ostre
         }
     };
     const RowReading reading = options.session ? RowReading::as_typed : RowReading::resolved;
-    for_each_staff_row(reader, header, reading, [&](const StaffRow& row) {
+    for_each_staff_row(reader, header, reading, *options.rules, [&](const StaffRow& row) {
         const CsvRecord& record = row.record;
         ++outcome.rows;
         if (!row.fault.empty()) {

@@ -116,7 +116,7 @@ ExitStatus run_compare(const pay::PayInputs& typed, pay::CompareAxis axis, bool 
             return ExitStatus::row_errors;
         }
     }
-    const Resolution resolution = resolve_choices(typed);
+    const Resolution resolution = resolve_choices(typed, rules);
     if (!resolution.choices) {
         report(err, calc_program, resolution.error);
         return ExitStatus::row_errors;

@@ -122,7 +122,8 @@ ExitStatus write_slip(const pay::PayInputs& given, const SlipRequest& request, s
             text = replace_invalid_utf8(text);
         }
     }
-    const Resolution resolution = error.empty() ? resolve_choices(typed) : Resolution{};
+    const Resolution resolution =
+        error.empty() ? resolve_choices(typed, *request.rules) : Resolution{};
     error = error.empty() ? resolution.error : error;
     Press in_effect;
     if (resolution.choices) {

@@ -6,24 +6,25 @@
 
 namespace pay {
 
-std::size_t first_grid_entry(Scale scale) {
-    std::size_t first = 0;
-    for (const Scale each : all_scales) {
-        if (each == scale) {
-            break;
+std::vector<std::string_view> rank_list(const PayRules& rules, Scale scale) {
+    std::vector<std::string_view> ranks;
+    for (const GridEntry& entry : rules.grid) {
+        if (entry.scale == scale) {
+            ranks.emplace_back(entry.rank);
         }
-        first += rank_items(each).size();
     }
-    return first;
+    return ranks;
 }
 
-std::optional<std::size_t> grid_entry_of(Scale scale, std::string_view rank) {
-    const std::span<const std::string_view> ranks = rank_items(scale);
-    const auto found = std::find(ranks.begin(), ranks.end(), rank);
-    if (found == ranks.end()) {
+std::optional<std::size_t> grid_entry_of(const PayRules& rules, Scale scale,
+                                         std::string_view rank) {
+    const auto found = std::find_if(rules.grid.begin(), rules.grid.end(), [&](const GridEntry& e) {
+        return e.scale == scale && e.rank == rank;
+    });
+    if (found == rules.grid.end()) {
         return std::nullopt;
     }
-    return first_grid_entry(scale) + static_cast<std::size_t>(found - ranks.begin());
+    return static_cast<std::size_t>(found - rules.grid.begin());
 }
 
 std::optional<Refusal> refusal_without_grid_row(const Choices& choices, bool index_points_known) {
@@ -33,27 +34,28 @@ std::optional<Refusal> refusal_without_grid_row(const Choices& choices, bool ind
     return Refusal{Refusal::Kind::refused, choices.scale ? Choice::rank : Choice::scale};
 }
 
-std::optional<std::size_t> zone_of(std::string_view zone) {
-    const auto found = std::find(zone_items.begin(), zone_items.end(), zone);
-    if (found == zone_items.end()) {
+std::optional<std::size_t> zone_of(const PayRules& rules, std::string_view zone) {
+    const auto found = std::find(rules.zones.begin(), rules.zones.end(), zone);
+    if (found == rules.zones.end()) {
         return std::nullopt;
     }
-    return static_cast<std::size_t>(found - zone_items.begin());
+    return static_cast<std::size_t>(found - rules.zones.begin());
 }
 
-std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, bool index_points_known) {
-    return read_choices(inputs, scale_from_text(inputs.scale), index_points_known);
+std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, const PayRules& rules,
+                                            bool index_points_known) {
+    return read_choices(inputs, scale_from_text(inputs.scale), rules, index_points_known);
 }
 
 std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, std::optional<Scale> scale,
-                                            bool index_points_known) {
+                                            const PayRules& rules, bool index_points_known) {
     Choices choices;
     choices.scale = scale;
     if (const auto missing = first_missing(inputs, choices.scale.has_value())) {
         return Refusal{Refusal::Kind::missing, *missing};
     }
     if (choices.scale) {
-        choices.grid_entry = grid_entry_of(*choices.scale, inputs.rank);
+        choices.grid_entry = grid_entry_of(rules, *choices.scale, inputs.rank);
     }
     if (const auto refusal = refusal_without_grid_row(choices, index_points_known)) {
         return *refusal;
@@ -66,12 +68,18 @@ std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, std::option
     if (!dependents) {
         return Refusal{Refusal::Kind::refused, Choice::dependents};
     }
-    choices.zone = zone_of(inputs.zone);
+    choices.zone = zone_of(rules, inputs.zone);
     choices.special_charges = read_yes_no(inputs.special_charges);
     choices.children = children.count;
     choices.dependents = *dependents;
     choices.mutual_member = read_yes_no(inputs.mutual_member);
     return choices;
+}
+
+bool choices_fit(const Choices& choices, const PayInputs& texts, const PayRules& rules) {
+    const std::optional<std::size_t> entry =
+        choices.scale ? grid_entry_of(rules, *choices.scale, texts.rank) : std::nullopt;
+    return entry == choices.grid_entry && zone_of(rules, texts.zone) == choices.zone;
 }
 
 }  // namespace pay

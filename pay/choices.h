@@ -2,9 +2,12 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "pay/pay_inputs.h"
+#include "pay/rules.h"
 
 namespace pay {
 
@@ -39,28 +42,35 @@ struct Choices {
     friend bool operator==(const Choices&, const Choices&) = default;
 };
 
-/// The place in the pay grid of a scale's first rank: the grid holds each scale's ranks in list
-/// order, the scales in the order of their list.
-std::size_t first_grid_entry(Scale scale);
+/// The items of a scale's rank list under `rules`: its own (`rank_items`), then those the rules
+/// add, in list order. The texts are the rules' own.
+std::vector<std::string_view> rank_list(const PayRules& rules, Scale scale);
 
-/// The place of a scale's rank item in the pay grid, or none when `rank` is no item of its list.
-std::optional<std::size_t> grid_entry_of(Scale scale, std::string_view rank);
+/// The place of a scale's rank item in the pay grid of `rules`, or none when `rank` is no item of
+/// its list.
+std::optional<std::size_t> grid_entry_of(const PayRules& rules, Scale scale, std::string_view rank);
 
 /// The refusal of choices with no grid row when no index points are known yet (a first
 /// computation, or a fresh slip): there is nothing to compute a base salary from.
 std::optional<Refusal> refusal_without_grid_row(const Choices& choices, bool index_points_known);
 
-/// The place of a zone text in the zone list, or none.
-std::optional<std::size_t> zone_of(std::string_view zone);
+/// The place of a zone text in the zone list of `rules`, or none.
+std::optional<std::size_t> zone_of(const PayRules& rules, std::string_view zone);
 
 /// Reads the seven texts into one typed value, or tells why the press is refused, checking in
 /// order: the missing choices (`validate_inputs`), a first computation with no grid row (when
 /// `index_points_known` is false), a children text that is no number, and a dependents text
 /// that is not a whole number from 0 to `max_count`.
-std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, bool index_points_known);
+std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, const PayRules& rules,
+                                            bool index_points_known);
 
 /// The same with `scale`, what the scale text names, already read.
 std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, std::optional<Scale> scale,
-                                            bool index_points_known);
+                                            const PayRules& rules, bool index_points_known);
+
+/// Whether `choices`, read under other rules, name the same grid entry and zone under `rules`
+/// for the texts `texts`: the lists' own items stand at the same places in every rule set, the
+/// items a set adds may not.
+bool choices_fit(const Choices& choices, const PayInputs& texts, const PayRules& rules);
 
 }  // namespace pay

@@ -49,7 +49,7 @@ class RowMaker {
         if (choice == Choice::scale) {
             row.inputs.rank = std::string(rank);
         }
-        const auto read = read_choices(row.inputs, false);
+        const auto read = read_choices(row.inputs, rules_, false);
         const auto* choices = std::get_if<Choices>(&read);
         if (choices == nullptr) {
             return false;
@@ -105,7 +105,7 @@ Choice axis_choice(CompareAxis axis) {
 }
 
 ComparisonOutcome compare_pay(const PayInputs& own, CompareAxis axis, const PayRules& rules) {
-    const auto read = read_choices(own, false);
+    const auto read = read_choices(own, rules, false);
     if (const auto* refusal = std::get_if<Refusal>(&read)) {
         return {.comparison = std::nullopt, .refusal = *refusal};
     }
@@ -129,7 +129,7 @@ ComparisonOutcome compare_pay(const PayInputs& own, const Choices& own_choices, 
     compute_pay(own_choices, rules, comparison.own_slip, trace);
 
     // A fresh slip finds a grid row only for a scale and a rank that are list items.
-    const auto own_ranks = rank_items(*own_choices.scale);
+    const std::vector<std::string_view> own_ranks = rank_list(rules, *own_choices.scale);
     RowMaker rows(comparison, own_choices, rules, start);
     const Choice choice = axis_choice(axis);
     switch (axis) {
@@ -142,7 +142,7 @@ ComparisonOutcome compare_pay(const PayInputs& own, const Choices& own_choices, 
             const auto place = static_cast<std::size_t>(
                 std::find(own_ranks.begin(), own_ranks.end(), own.rank) - own_ranks.begin());
             for (const Scale scale : all_scales) {
-                const auto ranks = rank_items(scale);
+                const std::vector<std::string_view> ranks = rank_list(rules, scale);
                 if (place >= ranks.size() || !rows.add(choice, scale_text(scale), ranks[place])) {
                     comparison.left_out.push_back(scale);
                 }
@@ -150,7 +150,7 @@ ComparisonOutcome compare_pay(const PayInputs& own, const Choices& own_choices, 
             break;
         }
         case CompareAxis::zone:
-            for (const std::string_view zone : zone_items) {
+            for (const std::string& zone : rules.zones) {
                 rows.add(choice, zone);
             }
             break;

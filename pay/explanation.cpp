@@ -74,6 +74,15 @@ MessageArgument number(ValueKind kind, double value) {
     return {.kind = kind, .number = value, .field = {}, .text = {}};
 }
 
+// The zone list's items, one a line: no item holds a line break.
+MessageArgument zone_list(const std::vector<std::string>& zones) {
+    std::string text;
+    for (const std::string& zone : zones) {
+        text.append(text.empty() ? "" : "\n").append(zone);
+    }
+    return {.kind = ValueKind::zone_items, .number = 0, .field = {}, .text = std::move(text)};
+}
+
 MessageArgument field_argument(ValueKind kind, SlipField field) {
     return {.kind = kind, .number = 0, .field = field, .text = {}};
 }
@@ -84,6 +93,7 @@ class Builder {
     Builder(const PaySession& session, const TermTrace& trace, SlipField field)
         : inputs_(*session.computed_inputs()),
           choices_(session.computed_choices()),
+          zones_(&session.rules().zones),
           trace_(trace),
           field_(field) {
         result_.field = field;
@@ -94,6 +104,7 @@ class Builder {
 
     const PayInputs& inputs() const { return inputs_; }
     const Choices& choices() const { return choices_; }
+    const std::vector<std::string>& zones() const { return *zones_; }
     const TermTrace& trace() const { return trace_; }
     SlipField field() const { return field_; }
     bool written(SlipField field) const { return trace_.written(field); }
@@ -138,6 +149,7 @@ class Builder {
   private:
     const PayInputs& inputs_;
     const Choices& choices_;
+    const std::vector<std::string>* zones_;
     const TermTrace& trace_;
     SlipField field_;
     FieldExplanation result_;
@@ -158,8 +170,7 @@ void say_kept(Builder& b) {
     const PayInputs& inputs = b.inputs();
     switch (field) {
         case SlipField::residence_allowance:
-            b.say(MessageKey::kept_zone,
-                  {name, shown, typed(inputs.zone), number(ValueKind::zone_items, 0)});
+            b.say(MessageKey::kept_zone, {name, shown, typed(inputs.zone), zone_list(b.zones())});
             return;
         case SlipField::special_charges_allowance:
             b.say(MessageKey::kept_special_charges, {name, shown, typed(inputs.special_charges),

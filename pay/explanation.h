@@ -93,7 +93,7 @@ enum class ValueKind : std::uint8_t {
     list_item,
     /// The name of `field`.
     field_name,
-    /// The items of the zone list, in order.
+    /// The items of the zone list of the rules in use, in order, in `text`, one a line.
     zone_items,
 };
 

@@ -11,7 +11,7 @@ std::optional<GridRow> lookup_grid(std::string_view scale, std::string_view rank
     if (!wanted) {
         return std::nullopt;
     }
-    if (const auto entry = grid_entry_of(*wanted, rank)) {
+    if (const auto entry = grid_entry_of(rules, *wanted, rank)) {
         return rules.grid[*entry].row;
     }
     return std::nullopt;

@@ -68,7 +68,7 @@ std::string terms_text(const std::vector<Term>& terms) {
 std::string choice_text(const NegativeAmount& negative, const PayRules& rules) {
     const GridEntry& entry = rules.grid[negative.grid_entry];
     return "rank " + quoted(entry.rank) + " of scale " + quoted(scale_text(entry.scale)) +
-           ", zone " + quoted(zone_items[negative.zone]) +
+           ", zone " + quoted(rules.zones[negative.zone]) +
            (negative.special_charges ? ", with special charges" : ", without special charges") +
            (negative.mutual_member ? ", a member of the mutuals"
                                    : ", not a member of the mutuals") +
@@ -183,7 +183,7 @@ std::optional<NegativeAmount> first_negative_amount(const PayRules& rules) {
     for (std::size_t entry = 0; entry < rules.grid.size(); ++entry) {
         choices.scale = rules.grid[entry].scale;
         choices.grid_entry = entry;
-        for (std::size_t zone = 0; zone < zone_items.size(); ++zone) {
+        for (std::size_t zone = 0; zone < rules.zones.size(); ++zone) {
             choices.zone = zone;
             for (const bool special_charges : {true, false}) {
                 choices.special_charges = special_charges;

@@ -32,7 +32,8 @@ std::optional<PairRefusal> PairedSessions::press_ok(const PayInputs& texts) {
 
 std::optional<PairRefusal> PairedSessions::press_ok(const ListPress& press) {
     // Both sessions have computed alike, so the one in effect says whether a slip was before.
-    auto read = read_choices(press.texts, press.scale, in_effect_.slip().index_points.has_value());
+    auto read = read_choices(press.texts, press.scale, in_effect_.rules(),
+                             in_effect_.slip().index_points.has_value());
     if (const auto* refusal = std::get_if<Refusal>(&read)) {
         return PairRefusal{.refusal = *refusal, .under_previous = false};
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "pay/choices.h"
+#include "pay/rules.h"
+
 namespace pay {
 namespace {
 
@@ -85,6 +88,22 @@ std::span<const std::string_view> rank_items(Scale scale) {
     return {};
 }
 
+std::optional<std::size_t> own_grid_entry(Scale scale, std::string_view rank) {
+    std::size_t first = 0;
+    for (const Scale each : all_scales) {
+        if (each == scale) {
+            break;
+        }
+        first += rank_items(each).size();
+    }
+    const std::span<const std::string_view> ranks = rank_items(scale);
+    const auto found = std::find(ranks.begin(), ranks.end(), rank);
+    if (found == ranks.end()) {
+        return std::nullopt;
+    }
+    return first + static_cast<std::size_t>(found - ranks.begin());
+}
+
 std::optional<Choice> first_missing(const PayInputs& inputs, bool scale_named) {
     for (const Choice choice : validation_order) {
         if (choice_text(inputs, choice).empty()) {
@@ -101,11 +120,11 @@ std::optional<Choice> validate_inputs(const PayInputs& inputs) {
     return first_missing(inputs, scale_from_text(inputs.scale).has_value());
 }
 
-std::vector<PayInputs> every_list_combination() {
+std::vector<PayInputs> every_list_combination(const PayRules& rules) {
     std::vector<PayInputs> all;
     for (const Scale scale : all_scales) {
-        for (const std::string_view rank : rank_items(scale)) {
-            for (const std::string_view zone : zone_items) {
+        for (const std::string_view rank : rank_list(rules, scale)) {
+            for (const std::string_view zone : rules.zones) {
                 for (const std::string_view charges : yes_no_items) {
                     for (const std::string_view children : count_items) {
                         for (const std::string_view dependents : count_items) {

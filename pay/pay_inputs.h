@@ -9,6 +9,8 @@
 
 namespace pay {
 
+struct PayRules;
+
 /// The seven choices exactly as the window's lists hold them when OK is pressed.
 struct PayInputs {
     std::string scale{};
@@ -65,6 +67,11 @@ inline constexpr std::array<std::string_view, 3> zone_items{"أ", "ب", "ج"};
 inline constexpr std::array<std::string_view, 2> yes_no_items{yes_text, no_text};
 inline constexpr std::array<std::string_view, 7> count_items{"0", "1", "2", "3", "4", "5", "6"};
 
+/// The command line's ASCII names of the zone list's own items, in list order, and of the
+/// exceptional rank: no item a rule set adds may take one of them.
+inline constexpr std::array<std::string_view, 3> zone_aliases{"A", "B", "C"};
+inline constexpr std::string_view exceptional_alias = "exceptional";
+
 /// The largest count of children or dependents the count lists offer and the rules know.
 inline constexpr int max_count = 6;
 static_assert(count_items.size() == max_count + 1, "the count lists run from 0 to max_count");
@@ -75,13 +82,19 @@ std::string_view scale_text(Scale scale);
 /// The scale whose text equals `text` exactly, or none.
 std::optional<Scale> scale_from_text(std::string_view text);
 
-/// The items of a scale's own rank list, in list order.
+/// The items of a scale's own rank list, in list order: those of every rule set, which may add
+/// more after them (`rank_list`).
 std::span<const std::string_view> rank_items(Scale scale);
 
-/// Every combination of list items the window offers, in list order: each scale with each of its
-/// ranks, then each zone, special-charges answer, children count, dependents count and mutual
-/// answer (25,284 in all).
-std::vector<PayInputs> every_list_combination();
+/// The place of one of a scale's own rank items (`rank_items`) in the grid of every rule set,
+/// which holds them first, each scale's in list order, the scales in list order; none for
+/// another text.
+std::optional<std::size_t> own_grid_entry(Scale scale, std::string_view rank);
+
+/// Every combination of list items the window offers under `rules`, in list order: each scale
+/// with each of its ranks, then each zone, special-charges answer, children count, dependents
+/// count and mutual answer (25,284 in all under the built-in rules).
+std::vector<PayInputs> every_list_combination(const PayRules& rules);
 
 /// The first choice whose text is empty, in the order scale, zone, special charges, children,
 /// dependents, mutual membership, then rank (only when the scale text names a scale).

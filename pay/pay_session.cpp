@@ -8,7 +8,7 @@ PaySession::PaySession(std::string_view decimal_separator, const PayRules& rules
     : separator_(decimal_separator), rules_(&rules), shown_(start_texts()) {}
 
 std::optional<Refusal> PaySession::press_ok(const PayInputs& inputs) {
-    auto read = read_choices(inputs, slip_.index_points.has_value());
+    auto read = read_choices(inputs, *rules_, slip_.index_points.has_value());
     if (const auto* refusal = std::get_if<Refusal>(&read)) {
         return *refusal;
     }
@@ -16,6 +16,11 @@ std::optional<Refusal> PaySession::press_ok(const PayInputs& inputs) {
 }
 
 std::optional<Refusal> PaySession::press_ok(const PayInputs& texts, const Choices& choices) {
+    // Choices read under another rule set (the other side of a comparison) are read again when
+    // an item the sets do not share stands at another place here, or nowhere.
+    if (!choices_fit(choices, texts, *rules_)) {
+        return press_ok(texts);
+    }
     if (auto refusal = refusal_without_grid_row(choices, slip_.index_points.has_value())) {
         return refusal;
     }

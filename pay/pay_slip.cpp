@@ -30,8 +30,9 @@ double round_to_15_digits(double amount) {
     return result;
 }
 
-std::optional<Refusal> check_inputs(const PayInputs& inputs, const PaySlip& slip) {
-    auto read = read_choices(inputs, slip.index_points.has_value());
+std::optional<Refusal> check_inputs(const PayInputs& inputs, const PayRules& rules,
+                                    const PaySlip& slip) {
+    auto read = read_choices(inputs, rules, slip.index_points.has_value());
     if (auto* refusal = std::get_if<Refusal>(&read)) {
         return *refusal;
     }

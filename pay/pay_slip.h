@@ -41,7 +41,8 @@ struct PaySlip {
 };
 
 /// Why `read_choices` refuses the inputs on this slip, or nothing when they compute.
-std::optional<Refusal> check_inputs(const PayInputs& inputs, const PaySlip& slip);
+std::optional<Refusal> check_inputs(const PayInputs& inputs, const PayRules& rules,
+                                    const PaySlip& slip);
 
 /// The grid step, earnings, social deductions, income tax and net pay, in that order, on the
 /// choices read once. Fields that a step leaves unwritten keep what `slip` held. `trace` is told

@@ -25,13 +25,14 @@ struct GridRow {
 /// One entry of the pay grid: a rank item of a scale's list and its row.
 struct GridEntry {
     Scale scale;
-    std::string_view rank;
+    std::string rank;
     GridRow row;
 
     friend bool operator==(const GridEntry&, const GridEntry&) = default;
 };
 
-/// The number of grid entries: every rank item of every scale's list, once.
+/// The number of grid entries of the lists' own items (`rank_items`), which every rule set keeps
+/// and which come first in its grid, in list order: their places are the same in every set.
 inline constexpr std::size_t grid_size = 43;
 
 /// Annual base salary: ((index points - uncounted points) x value of a point + first fixed
@@ -135,11 +136,15 @@ struct PayRules {
     std::string name;
     RulesDate effective;
     RuleReferences references;
-    /// In list order: each scale's ranks, the scales in the order of the scale list.
-    std::array<GridEntry, grid_size> grid{};
+    /// The lists' own ranks first, in list order (each scale's ranks, the scales in the order of
+    /// the scale list: `grid_size` entries), then the ranks the set adds, each scale's in the
+    /// order of its list, the scales in list order.
+    std::vector<GridEntry> grid;
     BaseSalaryRule base_salary;
-    /// Residence allowance, percent of the base salary, in the order of the zone list.
-    std::array<double, zone_items.size()> zone_rates{};
+    /// The zone list: the list's own items (`zone_items`), then those the set adds.
+    std::vector<std::string> zones;
+    /// Residence allowance, percent of the base salary, one for each zone of `zones`.
+    std::vector<double> zone_rates;
     /// Special-charges allowance, percent of the base salary.
     double special_charges_rate = 0;
     FamilyAllowanceRule family_allowance;

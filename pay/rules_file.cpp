@@ -6,9 +6,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <toml++/toml.h>
 
@@ -217,21 +219,89 @@ void read_effective(TableReader& root, PayRules& rules) {
     rules.effective = {date->get().year, date->get().month, date->get().day};
 }
 
+// Why the text of an item a rule set adds to a list cannot be one; none when it can. `what` is
+// "zone" or "rank", `aliases` the command line's names of the list's own items.
+std::optional<std::string> added_item_fault(std::string_view what, std::string_view text,
+                                            std::span<const std::string_view> aliases) {
+    const std::string added = "an added " + std::string(what) + "'s text";
+    if (text.empty()) {
+        return added + " must not be empty";
+    }
+    if (text.size() > schema::longest_item) {
+        return added + " must be at most " + std::to_string(schema::longest_item) + " bytes, not " +
+               std::to_string(text.size());
+    }
+    if (const std::optional<char32_t> unsafe = unsafe_character(text)) {
+        return quoted(text) + " holds the invisible character " + code_point_name(*unsafe) +
+               "; write the text without it";
+    }
+    if (const std::optional<std::string> fault = name_fault(what, text)) {
+        return fault;
+    }
+    if (text.front() == ' ' || text.back() == ' ') {
+        return added + " must not begin or end with a space, as " + quoted(text) + " does";
+    }
+    if (std::find(aliases.begin(), aliases.end(), text) != aliases.end()) {
+        return quoted(text) + " names an item of the window's " + std::string(what) +
+               " list on the command line; an added " + std::string(what) + " needs another text";
+    }
+    return std::nullopt;
+}
+
+bool before(const toml::source_position& a, const toml::source_position& b) {
+    return a.line < b.line || (a.line == b.line && a.column < b.column);
+}
+
+// The zone list's own items, each with its rate, then the zones the file adds, in the order the
+// file writes them.
 void read_zone_rates(TableReader& section, PayRules& rules) {
     const toml::table& rates = section.table(schema::zone_rates_key);
     TableReader zones(rates, section.source(), quoted(schema::zone_rates_key));
-    // An unknown key first: a zone written otherwise is then named as such, not as missing.
+    std::vector<const toml::key*> added;
     for (const auto& [key, value] : rates) {
         if (std::find(zone_items.begin(), zone_items.end(), key.str()) == zone_items.end()) {
-            const std::string note = decomposed_note(key.str(), zone_items);
-            fail(key.source(), quoted(key.str()) + " is not an item of the zone list" +
-                                   (note.empty() ? "; a rules file gives the rates of the "
-                                                   "window's zones and cannot change the list"
-                                                 : note));
+            added.push_back(&key);
         }
     }
-    for (std::size_t zone = 0; zone < zone_items.size(); ++zone) {
-        rules.zone_rates[zone] = zones.number(zone_items[zone], schema::rate);
+    // A table keeps no order of its own: the file's order is that of the keys' places.
+    std::sort(added.begin(), added.end(), [](const toml::key* a, const toml::key* b) {
+        return before(a->source().begin, b->source().begin);
+    });
+    const auto missing = std::find_if(zone_items.begin(), zone_items.end(),
+                                      [&](auto zone) { return rates.get(zone) == nullptr; });
+    // A zone written otherwise is named as such first, then one written in place of a zone of
+    // the list; a zone left out with none added is told below, as missing.
+    for (const toml::key* key : added) {
+        const std::string note = decomposed_note(key->str(), zone_items);
+        if (!note.empty()) {
+            fail(key->source(), quoted(key->str()) + " is not an item of the zone list" + note);
+        }
+        if (missing != zone_items.end()) {
+            fail(key->source(),
+                 quoted(key->str()) +
+                     " is not an item of the zone list: it stands in the place "
+                     "of the zone " +
+                     quoted(*missing) +
+                     ", which has no rate; a rules file keeps every zone of the window's list, "
+                     "with its text, and adds zones after the last one");
+        }
+    }
+    rules.zones.assign(zone_items.begin(), zone_items.end());
+    rules.zone_rates.clear();
+    for (const std::string_view zone : zone_items) {
+        rules.zone_rates.push_back(zones.number(zone, schema::rate));
+    }
+    if (zone_items.size() + added.size() > schema::most_zones) {
+        fail(added[schema::most_zones - zone_items.size()]->source(),
+             "the zone list may hold " + std::to_string(schema::most_zones) +
+                 " zones at most; this is zone " + std::to_string(schema::most_zones + 1));
+    }
+    for (const toml::key* key : added) {
+        if (const auto fault = added_item_fault("zone", key->str(), zone_aliases)) {
+            fail(key->source(), *fault);
+        }
+        rules.zones.emplace_back(key->str());
+        rules.zone_rates.push_back(zones.number(key->str(), schema::rate));
     }
 }
 
@@ -276,8 +346,12 @@ void read_brackets(TableReader& section, PayRules& rules) {
     }
 }
 
+// The rows of one [[grid.scale]]: one for each rank of the scale's own list, in any order, then
+// those of the ranks the file adds, in the order of the list they make. The added rows go to
+// `added`, the others to their places in the grid.
 void read_grid_scale(const toml::table& table, std::string_view source, PayRules& rules,
-                     std::vector<bool>& given, std::vector<bool>& scales_given) {
+                     std::vector<bool>& given, std::vector<bool>& scales_given,
+                     std::vector<std::vector<GridEntry>>& added) {
     TableReader scale_table(table, source, "a [[grid.scale]]");
     const std::string name = scale_table.text(schema::grid_scale_key);
     const std::optional<Scale> scale = scale_from_text(name);
@@ -291,39 +365,73 @@ void read_grid_scale(const toml::table& table, std::string_view source, PayRules
                                                      "window's lists and cannot change the lists"
                                                    : note));
     }
-    if (scales_given[static_cast<std::size_t>(*scale)]) {
+    const auto scale_place = static_cast<std::size_t>(*scale);
+    if (scales_given[scale_place]) {
         fail(name_node.source(), "scale " + quoted(name) + " is given twice");
     }
-    scales_given[static_cast<std::size_t>(*scale)] = true;
+    scales_given[scale_place] = true;
     const toml::array& ranks = scale_table.array(schema::grid_ranks_key);
     scale_table.no_other_keys();
+    const std::span<const std::string_view> own = rank_items(*scale);
+    std::vector<GridEntry>& more = added[scale_place];
+    std::size_t own_given = 0;
     for (const toml::node& item : ranks) {
         TableReader row(table_item(item, "a rank's row"), source,
                         "a rank's row of scale " + quoted(name));
         const std::string rank = row.text(schema::grid_rank_key);
-        const std::optional<std::size_t> entry = grid_entry_of(*scale, rank);
         const toml::node& rank_node = *row.whole().get(schema::grid_rank_key);
-        if (!entry) {
-            const std::string note = decomposed_note(rank, rank_items(*scale));
+        const auto own_place = std::find(own.begin(), own.end(), rank);
+        GridEntry read{.scale = *scale, .rank = rank, .row = {}};
+        for (const schema::GridKey& key : schema::grid_keys) {
+            read.row.*key.member = static_cast<int>(row.number(key.key, key.range));
+        }
+        row.no_other_keys();
+        if (own_place != own.end()) {
+            const std::size_t entry = *own_grid_entry(*scale, rank);
+            if (given[entry]) {
+                fail(rank_node.source(),
+                     "rank " + quoted(rank) + " of scale " + quoted(name) + " is given twice");
+            }
+            given[entry] = true;
+            ++own_given;
+            rules.grid[entry] = std::move(read);
+            continue;
+        }
+        const std::string note = decomposed_note(rank, own);
+        if (!note.empty()) {
+            fail(rank_node.source(),
+                 quoted(rank) + " is not an item of the rank list of scale " + quoted(name) + note);
+        }
+        if (own_given < own.size()) {
+            const auto first_missing = std::find_if(own.begin(), own.end(), [&](auto each) {
+                return !given[*own_grid_entry(*scale, each)];
+            });
             fail(rank_node.source(),
                  quoted(rank) + " is not an item of the rank list of scale " + quoted(name) +
-                     (note.empty() ? "; a rules file gives amounts to the window's lists and "
-                                     "cannot change the lists"
-                                   : note));
+                     ": it stands in the place of rank " + quoted(*first_missing) +
+                     ", which has no row yet; a rules file keeps every rank of the window's "
+                     "lists, with its text, and adds ranks after the last one");
         }
-        if (given[*entry]) {
+        const bool twice = std::any_of(more.begin(), more.end(),
+                                       [&](const GridEntry& e) { return e.rank == rank; });
+        if (twice) {
             fail(rank_node.source(),
                  "rank " + quoted(rank) + " of scale " + quoted(name) + " is given twice");
         }
-        given[*entry] = true;
-        GridEntry& out = rules.grid[*entry];
-        for (const schema::GridKey& key : schema::grid_keys) {
-            out.row.*key.member = static_cast<int>(row.number(key.key, key.range));
+        if (own.size() + more.size() >= schema::most_ranks) {
+            fail(rank_node.source(), "the rank list of scale " + quoted(name) + " may hold " +
+                                         std::to_string(schema::most_ranks) +
+                                         " ranks at most; this is rank " +
+                                         std::to_string(schema::most_ranks + 1));
         }
-        row.no_other_keys();
+        const std::array<std::string_view, 1> rank_aliases{exceptional_alias};
+        if (const auto fault = added_item_fault("rank", rank, rank_aliases)) {
+            fail(rank_node.source(), *fault);
+        }
+        more.push_back(std::move(read));
     }
-    for (const std::string_view rank : rank_items(*scale)) {
-        if (!given[*grid_entry_of(*scale, rank)]) {
+    for (const std::string_view rank : own) {
+        if (!given[*own_grid_entry(*scale, rank)]) {
             fail(ranks.source(), "scale " + quoted(name) + " has no row for rank " + quoted(rank) +
                                      ": a rules file gives every item of the window's rank lists");
         }
@@ -335,24 +443,23 @@ void read_grid(TableReader& root, PayRules& rules) {
     rules.references.grid = grid.text(schema::reference_key);
     const toml::array& scales = grid.array(schema::grid_scale_key);
     grid.no_other_keys();
+    rules.grid.assign(grid_size, GridEntry{});
     std::vector<bool> given(grid_size, false);
     std::vector<bool> scales_given(all_scales.size(), false);
+    std::vector<std::vector<GridEntry>> added(all_scales.size());
     for (const toml::node& item : scales) {
         read_grid_scale(table_item(item, "a [[grid.scale]]"), root.source(), rules, given,
-                        scales_given);
+                        scales_given, added);
     }
     for (const Scale scale : all_scales) {
         if (!scales_given[static_cast<std::size_t>(scale)]) {
             fail(scales.source(), "[grid] has no rows for scale " + quoted(scale_text(scale)) +
                                       ": a rules file gives every item of the window's scale list");
         }
-        // The entries stand in list order: each takes its scale and rank from the lists.
-        const std::size_t first = first_grid_entry(scale);
-        const auto ranks = rank_items(scale);
-        for (std::size_t i = 0; i < ranks.size(); ++i) {
-            rules.grid[first + i].scale = scale;
-            rules.grid[first + i].rank = ranks[i];
-        }
+    }
+    // The list's own ranks keep their places in every set; the added ones follow.
+    for (std::vector<GridEntry>& more : added) {
+        std::move(more.begin(), more.end(), std::back_inserter(rules.grid));
     }
 }
 

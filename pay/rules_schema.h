@@ -47,6 +47,14 @@ inline constexpr Range months{1, 24, 0, "a whole number of months from 1 to 24"}
 inline constexpr std::size_t longest_text = 4000;
 inline constexpr std::size_t most_brackets = 1000;
 
+/// The items a rule set may add to the window's lists: after a scale's last rank, and after the
+/// last zone. A rank list stays short enough to pick from, the zones' rows of the residence
+/// allowance's picture readable in the height the three zones take, and each text fits a list's
+/// width.
+inline constexpr std::size_t most_ranks = 30;
+inline constexpr std::size_t most_zones = 6;
+inline constexpr std::size_t longest_item = 40;
+
 /// One number of a section.
 struct NumberKey {
     std::string_view key;

@@ -100,8 +100,8 @@ class Writer {
         table("[" + std::string(schema::residence_table) + "]", schema::residence_comment,
               rules_.references.residence_allowance);
         std::string rates = "{ ";
-        for (std::size_t zone = 0; zone < zone_items.size(); ++zone) {
-            rates += (zone == 0 ? "" : ", ") + quoted(zone_items[zone]) + " = " +
+        for (std::size_t zone = 0; zone < rules_.zones.size(); ++zone) {
+            rates += (zone == 0 ? "" : ", ") + quoted(rules_.zones[zone]) + " = " +
                      rule_number_text(rules_.zone_rates[zone]);
         }
         key(schema::zone_rates_key, rates + " }");
@@ -124,28 +124,27 @@ class Writer {
     void write_grid() {
         table("[" + std::string(schema::grid_table) + "]", schema::grid_comment,
               rules_.references.grid);
-        const GridEntry* previous = nullptr;
-        for (const GridEntry& entry : rules_.grid) {
-            if (previous == nullptr || previous->scale != entry.scale) {
-                if (previous != nullptr) {
-                    line("]");
+        // Each scale's rows together, the ranks a set adds after the list's own.
+        for (const Scale scale : all_scales) {
+            line("");
+            line("[[" + std::string(schema::grid_table) + "." +
+                 std::string(schema::grid_scale_key) + "]]");
+            key(schema::grid_scale_key, quoted(scale_text(scale)));
+            line(std::string(schema::grid_ranks_key) + " = [");
+            for (const GridEntry& entry : rules_.grid) {
+                if (entry.scale != scale) {
+                    continue;
                 }
-                line("");
-                line("[[" + std::string(schema::grid_table) + "." +
-                     std::string(schema::grid_scale_key) + "]]");
-                key(schema::grid_scale_key, quoted(scale_text(entry.scale)));
-                line(std::string(schema::grid_ranks_key) + " = [");
+                std::string row =
+                    "    { " + std::string(schema::grid_rank_key) + " = " + quoted(entry.rank);
+                for (const schema::GridKey& number : schema::grid_keys) {
+                    row += ", " + std::string(number.key) + " = " +
+                           rule_number_text(entry.row.*number.member);
+                }
+                line(row + " },");
             }
-            std::string row =
-                "    { " + std::string(schema::grid_rank_key) + " = " + quoted(entry.rank);
-            for (const schema::GridKey& number : schema::grid_keys) {
-                row += ", " + std::string(number.key) + " = " +
-                       rule_number_text(entry.row.*number.member);
-            }
-            line(row + " },");
-            previous = &entry;
+            line("]");
         }
-        line("]");
     }
 
     PayRules rules_;

@@ -91,7 +91,7 @@ staff::ExitStatus write_slips(std::istream& input, const SlipsRun& run, std::ost
     std::size_t failed = 0;
     std::optional<staff::ExitStatus> stopped;
     staff::for_each_staff_row(
-        reader, header, staff::RowReading::resolved, [&](const staff::StaffRow& row) {
+        reader, header, staff::RowReading::resolved, run.rules, [&](const staff::StaffRow& row) {
             const staff::CsvRecord& record = row.record;
             ++rows;
             std::string error = row.fault;

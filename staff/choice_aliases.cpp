@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "pay/choices.h"
 #include "pay/count_text.h"
@@ -20,23 +21,38 @@ struct Alias {
 };
 
 constexpr std::array<Alias, 4> scale_aliases{{{"9", 0}, {"10", 1}, {"11", 2}, {"out", 3}}};
-constexpr std::array<Alias, 3> zone_aliases{{{"A", 0}, {"B", 1}, {"C", 2}}};
+constexpr std::array<Alias, 3> zone_aliases{
+    {{pay::zone_aliases[0], 0}, {pay::zone_aliases[1], 1}, {pay::zone_aliases[2], 2}}};
 constexpr std::array<Alias, 2> yes_no_aliases{{{"yes", 0}, {"no", 1}}};
-constexpr std::string_view exceptional_alias = "exceptional";
+constexpr std::string_view exceptional_alias = pay::exceptional_alias;
 
 static_assert(scale_aliases.size() == pay::scale_items.size());
-static_assert(zone_aliases.size() == pay::zone_items.size());
+static_assert(zone_aliases.size() == pay::zone_items.size() &&
+              pay::zone_aliases.size() == pay::zone_items.size());
 static_assert(yes_no_aliases.size() == pay::yes_no_items.size());
 
-// "9, 10, 11 or out"
-template <std::size_t N>
-std::string alias_list(const std::array<Alias, N>& aliases) {
+// "a, b or c"
+std::string or_list(const std::vector<std::string>& items) {
     std::string list;
-    for (std::size_t i = 0; i < N; ++i) {
-        list += i == 0 ? "" : (i + 1 == N ? " or " : ", ");
-        list += aliases[i].alias;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        list += i == 0 ? "" : (i + 1 == items.size() ? " or " : ", ");
+        list += items[i];
     }
     return list;
+}
+
+// "9, 10, 11 or out", then the items `added` after the list's own.
+template <std::size_t N>
+std::string alias_list(const std::array<Alias, N>& aliases,
+                       std::span<const std::string_view> added = {}) {
+    std::vector<std::string> names;
+    for (const Alias& a : aliases) {
+        names.emplace_back(a.alias);
+    }
+    for (const std::string_view item : added) {
+        names.push_back(quoted_name(item));
+    }
+    return or_list(names);
 }
 
 // The position of `text` in `items`, or of the item its alias stands for.
@@ -54,30 +70,21 @@ std::optional<std::size_t> find_item(std::span<const std::string_view> items,
     return std::nullopt;
 }
 
-std::optional<std::size_t> find_rank(pay::Scale scale, std::string_view text) {
-    const std::span<const std::string_view> items = pay::rank_items(scale);
-    if (text == exceptional_alias) {
-        text = pay::exceptional_rank;
-    }
-    const auto found = std::find(items.begin(), items.end(), text);
-    if (found == items.end()) {
-        return std::nullopt;
-    }
-    return static_cast<std::size_t>(found - items.begin());
-}
-
-// "1-10 or exceptional": the numbered ranks of the scale, and the exceptional one when it has one.
-std::string accepted_ranks(pay::Scale scale) {
-    const std::span<const std::string_view> items = pay::rank_items(scale);
+// "1-10 or exceptional": the numbered ranks of the scale's own list, the exceptional one when it
+// has one, then the ranks the rules add.
+std::string accepted_ranks(pay::Scale scale, std::span<const std::string_view> ranks) {
+    const std::span<const std::string_view> own = pay::rank_items(scale);
     const bool has_exceptional =
-        std::find(items.begin(), items.end(), pay::exceptional_rank) != items.end();
-    const std::size_t numbered = items.size() - (has_exceptional ? 1 : 0);
-    std::string list = "1-" + std::to_string(numbered);
+        std::find(own.begin(), own.end(), pay::exceptional_rank) != own.end();
+    const std::size_t numbered = own.size() - (has_exceptional ? 1 : 0);
+    std::vector<std::string> names{"1-" + std::to_string(numbered)};
     if (has_exceptional) {
-        list += " or ";
-        list += exceptional_alias;
+        names.emplace_back(exceptional_alias);
     }
-    return list;
+    for (const std::string_view added : ranks.subspan(own.size())) {
+        names.push_back(quoted_name(added));
+    }
+    return or_list(names);
 }
 
 // One digit from 0 to 6: a one-byte ASCII digit, or one two-byte Arabic-Indic digit.
@@ -135,12 +142,12 @@ std::string_view option_name(pay::Choice choice) {
     }
 }
 
-std::size_t combination_count() {
-    return pay::grid_size * pay::zone_items.size() * pay::yes_no_items.size() * count_choices *
+std::size_t combination_count(const pay::PayRules& rules) {
+    return rules.grid.size() * rules.zones.size() * pay::yes_no_items.size() * count_choices *
            count_choices * pay::yes_no_items.size();
 }
 
-Resolution resolve_choices(const pay::PayInputs& typed) {
+Resolution resolve_choices(const pay::PayInputs& typed, const pay::PayRules& rules) {
     using pay::Choice;
     std::string error;
     const auto fault = [&](std::string_view text) {
@@ -152,18 +159,23 @@ Resolution resolve_choices(const pay::PayInputs& typed) {
         fault(not_accepted(Choice::scale, typed.scale, "a scale", alias_list(scale_aliases)));
     }
     // The ranks accepted depend on the scale: without one, the rank cannot be checked.
-    std::optional<std::size_t> rank;
+    std::optional<std::size_t> grid_entry;
     if (scale) {
-        rank = find_rank(pay::all_scales[*scale], typed.rank);
-        if (!rank) {
+        const pay::Scale the_scale = pay::all_scales[*scale];
+        grid_entry = pay::grid_entry_of(
+            rules, the_scale, typed.rank == exceptional_alias ? pay::exceptional_rank : typed.rank);
+        if (!grid_entry) {
             const std::string what = "a rank of scale " + std::string(scale_aliases[*scale].alias);
             fault(not_accepted(Choice::rank, typed.rank, what,
-                               accepted_ranks(pay::all_scales[*scale])));
+                               accepted_ranks(the_scale, pay::rank_list(rules, the_scale))));
         }
     }
-    const auto zone = find_item(pay::zone_items, zone_aliases, typed.zone);
+    std::vector<std::string_view> zones(rules.zones.begin(), rules.zones.end());
+    const auto zone = find_item(zones, zone_aliases, typed.zone);
     if (!zone) {
-        fault(not_accepted(Choice::zone, typed.zone, "a zone", alias_list(zone_aliases)));
+        fault(
+            not_accepted(Choice::zone, typed.zone, "a zone",
+                         alias_list(zone_aliases, std::span(zones).subspan(zone_aliases.size()))));
     }
     const auto special = find_item(pay::yes_no_items, yes_no_aliases, typed.special_charges);
     if (!special) {
@@ -189,24 +201,23 @@ Resolution resolve_choices(const pay::PayInputs& typed) {
     }
     const pay::Scale the_scale = pay::all_scales[*scale];
 
-    const std::size_t grid_position = pay::first_grid_entry(the_scale) + *rank;
-    std::size_t combination = grid_position;
-    combination = combination * pay::zone_items.size() + *zone;
+    std::size_t combination = *grid_entry;
+    combination = combination * rules.zones.size() + *zone;
     combination = combination * pay::yes_no_items.size() + *special;
     combination = combination * count_choices + *children;
     combination = combination * count_choices + *dependents;
     combination = combination * pay::yes_no_items.size() + *mutual;
 
     const ResolvedChoices resolved{.scale = pay::scale_items[*scale],
-                                   .rank = pay::rank_items(the_scale)[*rank],
-                                   .zone = pay::zone_items[*zone],
+                                   .rank = rules.grid[*grid_entry].rank,
+                                   .zone = rules.zones[*zone],
                                    .special_charges = pay::yes_no_items[*special],
                                    .children = pay::count_items[*children],
                                    .dependents = pay::count_items[*dependents],
                                    .mutual_member = pay::yes_no_items[*mutual],
                                    .combination = combination,
                                    .typed = {.scale = the_scale,
-                                             .grid_entry = grid_position,
+                                             .grid_entry = grid_entry,
                                              .zone = *zone,
                                              .special_charges = *special == yes_place,
                                              .children = static_cast<int>(*children),

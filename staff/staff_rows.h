@@ -4,6 +4,7 @@
 #include <string>
 
 #include "pay/pay_inputs.h"
+#include "pay/rules.h"
 #include "staff/batch_input.h"
 #include "staff/choice_aliases.h"
 #include "staff/csv_reader.h"
@@ -34,11 +35,12 @@ struct StaffRow {
 bool choices_readable(const CsvRecord& record, const ColumnMap& map);
 
 /// Reads every record left in `reader` and hands each to `on_row` as a `StaffRow`, in file
-/// order, until the file ends or `on_row` returns false. The one loop over the rows of a staff
-/// file that velnaro-calc and velnaro-slips share.
+/// order, its choices resolved as items of the lists of `rules`, until the file ends or `on_row`
+/// returns false. The one loop over the rows of a staff file that velnaro-calc and velnaro-slips
+/// share.
 template <typename OnRow>
 void for_each_staff_row(CsvReader& reader, const BatchHeader& header, RowReading reading,
-                        OnRow&& on_row) {
+                        const pay::PayRules& rules, OnRow&& on_row) {
     CsvRecord record;
     pay::PayInputs typed;
     while (reader.next(record)) {
@@ -51,7 +53,7 @@ void for_each_staff_row(CsvReader& reader, const BatchHeader& header, RowReading
             assign_choices(record, header.map, typed);
         }
         if (reading == RowReading::resolved && readable) {
-            Resolution resolution = resolve_choices(typed);
+            Resolution resolution = resolve_choices(typed, rules);
             if (!resolution.choices) {
                 add_fault(fault, resolution.error);
             } else if (fault.empty()) {

@@ -18,8 +18,6 @@
 namespace ui {
 namespace {
 
-// Where a translated list keeps the Arabic item each shown item stands for.
-constexpr int source_role = Qt::UserRole + 1;
 constexpr const char* window_context = "window";
 const QString joint = QStringLiteral(": ");
 

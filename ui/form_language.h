@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <string>
 
 #include "language/catalogue.h"
@@ -11,6 +12,9 @@ class QLabel;
 class QWidget;
 
 namespace ui {
+
+/// Where a translated list keeps the Arabic item each shown item stands for.
+inline constexpr int source_role = Qt::UserRole + 1;
 
 /// A text of the windows in the language of `catalogue`: a text of pay/ by its title, any other
 /// by its own words; a name made of two texts ("caption: topic") word by word. Arabic as written.

@@ -17,6 +17,7 @@
 #include "ui/context_menus.h"
 #include "ui/form_language.h"
 #include "ui/language_menu.h"
+#include "ui/rule_set_lists.h"
 #include "ui/rules_menu.h"
 #include "ui/screen_placement.h"
 
@@ -42,9 +43,11 @@ MainWindow::MainWindow(WindowOptions options)
       fixed_previous_(options.compare_with_set_before ? nullptr : options.previous_rules),
       rule_sets_(std::move(options.rule_sets)),
       decimal_separator_(std::move(options.decimal_separator)),
-      present_message_(in_language(std::move(options.present_message), options.catalogue)) {
+      present_message_(in_language(std::move(options.present_message), options.catalogue)),
+      catalogue_(options.catalogue) {
     setObjectName(QStringLiteral("Form1"));
     show_form_in(*this, options.catalogue);
+    show_rule_set_items(controls_.lists, *rules_, catalogue_);
     setWindowTitle(window_title(*rules_));
     resize(client_size);
     setAutoFillBackground(true);
@@ -98,6 +101,7 @@ MainWindow::MainWindow(WindowOptions options)
 
 void MainWindow::use_rule_set(std::size_t place) {
     rules_ = rule_sets_[place];
+    show_rule_set_items(controls_.lists, *rules_, catalogue_);
     ok_action_.use_rules(*rules_, fixed_previous_ != nullptr ? fixed_previous_
                                   : place > 0                ? rule_sets_[place - 1]
                                                              : nullptr);

@@ -78,6 +78,8 @@ class MainWindow : public QWidget {
     std::vector<const pay::PayRules*> rule_sets_;
     QString decimal_separator_;
     MessagePresenter present_message_;
+    /// The window's language, which the items a rule set adds to its lists are shown in.
+    language::Catalogue catalogue_;
 };
 
 }  // namespace ui

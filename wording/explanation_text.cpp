@@ -1,5 +1,6 @@
 #include "wording/explanation_text.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -233,9 +234,11 @@ class Writer {
                 text = field_name(a.field);
                 return;
             case ValueKind::zone_items:
-                for (const std::string_view item : pay::zone_items) {
-                    text.append(text.empty() ? "" : catalogue_.list_separator)
-                        .append(item_name(item));
+                for (std::size_t begin = 0; begin <= a.text.size();) {
+                    const std::size_t end = std::min(a.text.find('\n', begin), a.text.size());
+                    text.append(begin == 0 ? "" : catalogue_.list_separator)
+                        .append(item_name(std::string_view(a.text).substr(begin, end - begin)));
+                    begin = end + 1;
                 }
                 return;
             default:

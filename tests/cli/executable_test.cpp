@@ -1052,10 +1052,46 @@ INSTANTIATE_TEST_SUITE_P(
                   "--batch @/staff.csv --compare-rules @/apart.toml --output @/apart-link.toml",
                   "--output @/apart-link.toml names the rules file of --compare-rules; choose "
                   "another name"},
+        ApartCase{"arrears_detail_over_the_rules",
+                  "--batch @/staff.csv --rules @/apart.toml --from 2010-01-01 --to 2010-01-31 "
+                  "--arrears-detail @/apart-link.toml",
+                  "--arrears-detail @/apart-link.toml names the rules file of --rules; choose "
+                  "another name"},
         ApartCase{"shown_rules_over_their_file",
                   "--show-rules --rules @/apart.toml -o @/./apart.toml",
                   "-o @/./apart.toml names the rules file of --rules; choose another name"}),
     [](const testing::TestParamInfo<ApartCase>& info) { return info.param.name; });
+
+// An arrears detail file that cannot be written fails the run with the system's reason, and
+// leaves the output as it was: both files are written, or neither.
+struct DetailCase {
+    const char* name;
+    std::string detail;  // "@" stands for the test's folder
+    std::string reason;
+};
+
+class UnwritableDetail : public Executable, public testing::WithParamInterface<DetailCase> {};
+
+TEST_P(UnwritableDetail, FailsAndLeavesTheOutputAsItWas) {
+    write_file(file("staff.csv"), rows_of(3));
+    write_file(file("out.csv"), "earlier\n");
+    const std::string folder = file("").parent_path().string();
+    const std::string detail = in_folder(GetParam().detail, folder);
+    const Outcome result = calc("--batch " + file("staff.csv").string() +
+                                " --from 2010-01-01 --to 2010-03-31 --arrears-detail " + detail +
+                                " -o " + file("out.csv").string());
+    EXPECT_EQ(result.status, 3);
+    EXPECT_EQ(result.err, "velnaro-calc: cannot write " + detail + ": " + GetParam().reason + "\n");
+    EXPECT_EQ(read_file(file("out.csv")), "earlier\n");
+    EXPECT_EQ(files(), (std::vector<std::string>{"out.csv", "staff.csv"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnwritableDetail,
+    testing::Values(DetailCase{"missing_folder", "@/missing/detail.csv",
+                               "No such file or directory"},
+                    DetailCase{"full_device", "/dev/full", "No space left on device"}),
+    [](const testing::TestParamInfo<DetailCase>& info) { return info.param.name; });
 
 // A pipe gives its text once: named by both rules options, it is read once and each row is set
 // against the same rules, never waited on for a second reading.

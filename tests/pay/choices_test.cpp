@@ -20,7 +20,7 @@ using test_inputs::item;
 using test_inputs::scale_9;
 
 std::variant<Choices, Refusal> read(const PayInputs& inputs, bool index_points_known = false) {
-    return pay::read_choices(inputs, index_points_known);
+    return pay::read_choices(inputs, pay::built_in_rules(), index_points_known);
 }
 
 TEST(ReadChoices, ListItemsReadAsTheirPlacesAnswersAndCounts) {

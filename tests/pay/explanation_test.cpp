@@ -165,7 +165,7 @@ std::vector<FieldExplanation> expect_explains_what_is_shown(
 }
 
 TEST(ExplanationsOfAllCombinations, EveryFormulaAddsUpToItsShownAmount) {
-    const std::vector<PayInputs> combinations = pay::every_list_combination();
+    const std::vector<PayInputs> combinations = pay::every_list_combination(pay::built_in_rules());
     ASSERT_EQ(combinations.size(), std::size_t{43 * 3 * 2 * 7 * 7 * 2});
     for (const PayInputs& inputs : combinations) {
         PaySession session(".", pay::built_in_rules());
@@ -196,7 +196,7 @@ TEST(ExplanationsOfAllCombinations, FollowRulesReadFromAFile) {
                              last ? 0 : rules.income_tax.brackets[i + 1].lower,
                              rules.income_tax.brackets[i].rate});
     }
-    for (const PayInputs& inputs : pay::every_list_combination()) {
+    for (const PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
         PaySession session(".", rules);
         ASSERT_EQ(session.press_ok(inputs), std::nullopt);
         const std::string context = inputs.scale + " " + inputs.rank + " " + inputs.zone + " " +
@@ -467,6 +467,9 @@ TEST(ExplanationItems, AKeptFieldNamesItselfItsTextAndWhatWasTyped) {
     EXPECT_EQ(a[2].kind, ValueKind::typed_text);
     EXPECT_EQ(a[2].text, "x");
     EXPECT_EQ(a[3].kind, ValueKind::zone_items);
+    // The zone list of the rules in use, one item a line.
+    EXPECT_EQ(a[3].text, std::string(pay::zone_items[0]) + "\n" + std::string(pay::zone_items[1]) +
+                             "\n" + std::string(pay::zone_items[2]));
     ASSERT_EQ(kept.terms.size(), 2u);
     EXPECT_EQ(kept.terms[0].role, TermRole::shown_before);
     EXPECT_EQ(kept.terms[1].role, TermRole::weighed);

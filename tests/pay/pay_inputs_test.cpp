@@ -116,7 +116,8 @@ TEST_P(CheckInputs, RefusesWhatCannotBeComputed) {
     if (GetParam().after_a_computation) {
         ASSERT_EQ(session.press_ok(complete_inputs()), std::nullopt);
     }
-    EXPECT_EQ(pay::check_inputs(GetParam().inputs, session.computed_slip()), GetParam().refusal);
+    EXPECT_EQ(pay::check_inputs(GetParam().inputs, pay::built_in_rules(), session.computed_slip()),
+              GetParam().refusal);
 }
 
 constexpr auto missing = Refusal::Kind::missing;

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "added_items_rules.h"
 #include "changed_rules.h"
 #include "pay/built_in_rules_text.h"
+#include "pay/choices.h"
 #include "pay/pay_session.h"
 #include "pay/rules_writer.h"
 
@@ -33,7 +36,7 @@ PayRules read_or_fail(const std::string& text) {
 // What the window shows for each combination of list items, computed with `rules`.
 std::vector<pay::ShownTexts> every_result(const PayRules& rules) {
     std::vector<pay::ShownTexts> all;
-    for (const pay::PayInputs& inputs : pay::every_list_combination()) {
+    for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
         pay::PaySession session(".", rules);
         EXPECT_EQ(session.press_ok(inputs), std::nullopt);
         all.push_back(session.shown());
@@ -43,7 +46,8 @@ std::vector<pay::ShownTexts> every_result(const PayRules& rules) {
 
 // Whether some combination shows something else with `rules` than `expected`.
 bool changes_some_result(const PayRules& rules, const std::vector<pay::ShownTexts>& expected) {
-    const std::vector<pay::PayInputs> combinations = pay::every_list_combination();
+    const std::vector<pay::PayInputs> combinations =
+        pay::every_list_combination(pay::built_in_rules());
     for (std::size_t i = 0; i < combinations.size(); ++i) {
         pay::PaySession session(".", rules);
         if (session.press_ok(combinations[i]) || session.shown() != expected[i]) {
@@ -74,6 +78,83 @@ TEST(WrittenRules, ReadBackToTheSameRulesAndResults) {
         EXPECT_EQ(every_result(read), every_result(rules)) << rules.name;
     }
     EXPECT_NE(every_result(test_rules::changed_rules()), every_result(pay::built_in_rules()));
+}
+
+// A set may add ranks after a scale's last rank and zones after the last zone: the lists' own
+// items keep their places, texts and amounts, the added ones follow in the file's order, and
+// the file is written back as it was read.
+TEST(AddedItems, FollowTheListsOwnItemsAndAreWrittenBackAsRead) {
+    const std::string text = test_support::added_items_rules_text("Added items", "2027-01-01");
+    const PayRules rules = read_or_fail(text);
+    const PayRules& built_in = pay::built_in_rules();
+    ASSERT_EQ(rules.grid.size(), pay::grid_size + 2);
+    EXPECT_TRUE(std::equal(built_in.grid.begin(), built_in.grid.end(), rules.grid.begin()));
+    for (const pay::Scale scale : pay::all_scales) {
+        std::vector<std::string_view> expected(pay::rank_items(scale).begin(),
+                                               pay::rank_items(scale).end());
+        if (scale == pay::Scale::scale_9) {
+            expected.emplace_back("11");
+        } else if (scale == pay::Scale::scale_11) {
+            expected.emplace_back("14");
+        }
+        EXPECT_EQ(pay::rank_list(rules, scale), expected);
+    }
+    EXPECT_EQ(rules.grid[pay::grid_size].row.index_points, test_support::scale_9_rank_11_points);
+    EXPECT_EQ(rules.grid[pay::grid_size + 1].row.index_points,
+              test_support::scale_11_rank_14_points);
+    EXPECT_EQ(rules.zones, (std::vector<std::string>{"أ", "ب", "ج", "د"}));
+    EXPECT_EQ(rules.zone_rates, (std::vector<double>{25, 15, 10, test_support::added_zone_rate}));
+    EXPECT_EQ(pay::write_rules(rules), text);
+    EXPECT_EQ(pay::every_list_combination(rules).size(), (pay::grid_size + 2) * 4 * 2 * 7 * 7 * 2);
+}
+
+// The added items compute as any other: ((720 - 150) x 50.92 + 9885) + 3981 = 42890.40, and
+// the fourth zone's 5 % of it 2144.52.
+TEST(AddedItems, ComputeWithTheirOwnRowAndRate) {
+    const PayRules rules =
+        read_or_fail(test_support::added_items_rules_text("Added items", "2027-01-01"));
+    pay::PaySession session(".", rules);
+    pay::PayInputs inputs{.scale = std::string(pay::scale_text(pay::Scale::scale_11)),
+                          .rank = "14",
+                          .zone = std::string(test_support::added_zone),
+                          .special_charges = std::string(pay::no_text),
+                          .children = "0",
+                          .dependents = "0",
+                          .mutual_member = std::string(pay::no_text)};
+    ASSERT_EQ(session.press_ok(inputs), std::nullopt);
+    EXPECT_EQ(session.text(pay::SlipField::index_points), "720.00");
+    EXPECT_EQ(session.text(pay::SlipField::annual_base_salary), "42890.40");
+    EXPECT_EQ(session.text(pay::SlipField::residence_allowance), "2144.52");
+}
+
+// Every combination of the built-in lists shows the same under a set that only adds items.
+TEST(AddedItems, LeaveEveryResultOfTheListsOwnItems) {
+    PayRules rules = read_or_fail(test_support::added_items_rules_text("2010", "2010-01-01"));
+    EXPECT_EQ(every_result(rules), every_result(pay::built_in_rules()));
+}
+
+// Choices read under a set with added items and pressed in a window of a set without them (the
+// other side of a comparison) are read again there: as that window reads the same texts.
+TEST(AddedItems, AreReadAgainUnderASetThatLacksThem) {
+    const PayRules added =
+        read_or_fail(test_support::added_items_rules_text("Added items", "2027-01-01"));
+    pay::PayInputs inputs{.scale = std::string(pay::scale_text(pay::Scale::scale_9)),
+                          .rank = "11",
+                          .zone = std::string(test_support::added_zone),
+                          .special_charges = std::string(pay::yes_text),
+                          .children = "2",
+                          .dependents = "1",
+                          .mutual_member = std::string(pay::yes_text)};
+    for (const std::string_view rank : {std::string_view("11"), std::string_view("10")}) {
+        inputs.rank = std::string(rank);
+        const auto read = pay::read_choices(inputs, added, false);
+        ASSERT_TRUE(std::holds_alternative<pay::Choices>(read));
+        pay::PaySession foreign(".", pay::built_in_rules());
+        pay::PaySession own(".", pay::built_in_rules());
+        EXPECT_EQ(foreign.press_ok(inputs, std::get<pay::Choices>(read)), own.press_ok(inputs))
+            << rank;
+        EXPECT_EQ(foreign.shown(), own.shown()) << rank;
+    }
 }
 
 // Where a number stands in a file's text, and the text it is written with.
@@ -236,6 +317,27 @@ const std::string first_row =
     "{ rank = \"1\", index_points = 235, hierarchy_allowance = 25212, charges_allowance = 3660, "
     "supervision_allowance = 0, foundation_contribution = 60 }";
 
+// The last grid row of scale 9 in the built-in file.
+const std::string last_row_9 =
+    "{ rank = \"10\", index_points = 438, hierarchy_allowance = 25212, charges_allowance = 3660, "
+    "supervision_allowance = 0, foundation_contribution = 60 }";
+
+// A grid row of scale 9 for the rank `rank`, with `points` index points.
+std::string added_row(const std::string& rank, const std::string& points) {
+    return "{ rank = \"" + rank + "\", index_points = " + points +
+           ", hierarchy_allowance = 25212, charges_allowance = 3660, supervision_allowance = 0, "
+           "foundation_contribution = 60 }";
+}
+
+// `count` added rows "x1", "x2", ..., each on a line of its own after a comma.
+std::string added_ranks(std::size_t count) {
+    std::string text;
+    for (std::size_t i = 1; i <= count; ++i) {
+        text += ",\n    " + added_row("x" + std::to_string(i), "500");
+    }
+    return text;
+}
+
 const BadFile bad_files[] = {
     {"syntax", "name = \"2010\"", "name = \"2010", "\neffective", "TOML syntax"},
     {"unknown_key", "retirement_rate = 10", "retirment_rate = 10\nretirement_rate = 10",
@@ -269,8 +371,45 @@ const BadFile bad_files[] = {
      "\"1\", index_points = 253", "rank '1' of scale '9 / "},
     {"grid_rank_missing", "    { rank = \"7\", index_points = 361", "#", "[\n    { rank = \"1\"",
      "has no row for rank '7'"},
-    {"zone_not_listed", "\"ج\" = 10", "\"ج\" = 10, \"د\" = 5", "\"د\"",
-     "is not an item of the zone list"},
+    // A set keeps the window's items, with their texts, and adds its own after them.
+    {"zone_not_listed", "\"ج\" = 10", "\"د\" = 10", "\"د\"",
+     "'د' is not an item of the zone list: it stands in the place of the zone 'ج', which has no "
+     "rate"},
+    {"zone_removed", ", \"ج\" = 10", "", "{ \"أ\"", "missing 'ج' in 'zone_rates'"},
+    {"zone_removed_for_another", ", \"ب\" = 15", ", \"د\" = 15", "\"د\"",
+     "it stands in the place of the zone 'ب'"},
+    {"rank_renamed", "{ rank = \"5\", index_points = 317", "{ rank = \"5b\", index_points = 317",
+     "\"5b\"",
+     "'5b' is not an item of the rank list of scale '9 / الدرجة الثالثة': it stands in the place "
+     "of rank '5', which has no row yet"},
+    {"exceptional_rank_renamed", "{ rank = \"الاستثنائية\", index_points = 564",
+     "{ rank = \"exceptional\", index_points = 564", "\"exceptional\", index_points = 564",
+     "it stands in the place of rank 'الاستثنائية'"},
+    {"added_zone_is_an_alias", "\"ج\" = 10", "\"ج\" = 10, \"A\" = 5", "\"A\"",
+     "'A' names an item of the window's zone list on the command line"},
+    {"added_zone_rate_above_100", "\"ج\" = 10", "\"ج\" = 10, \"د\" = 120", "120",
+     "'د' must be a percent from 0 to 100, not 120"},
+    {"added_zone_with_a_space", "\"ج\" = 10", "\"ج\" = 10, \"د \" = 5", "\"د \"",
+     "an added zone's text must not begin or end with a space"},
+    {"added_zone_empty", "\"ج\" = 10", "\"ج\" = 10, \"\" = 5", "\"\" = 5",
+     "an added zone's text must not be empty"},
+    {"seventh_zone", "\"ج\" = 10", "\"ج\" = 10, \"D\" = 1, \"E\" = 1, \"F\" = 1, \"G\" = 1",
+     "\"G\"", "the zone list may hold 6 zones at most; this is zone 7"},
+    {"added_rank_is_an_alias", last_row_9, last_row_9 + ",\n    " + added_row("exceptional", "300"),
+     "\"exceptional\"", "'exceptional' names an item of the window's rank list"},
+    {"added_rank_of_too_many_points", last_row_9, last_row_9 + ",\n    " + added_row("11", "10001"),
+     "10001", "'index_points' must be a whole number of points from 0 to 10000, not 10001"},
+    {"added_rank_twice", last_row_9,
+     last_row_9 + ",\n    " + added_row("11", "460") + ",\n    " + added_row("11", "470"),
+     "\"11\", index_points = 470", "rank '11' of scale '9 / الدرجة الثالثة' is given twice"},
+    {"added_rank_too_long", last_row_9,
+     last_row_9 + ",\n    " + added_row(std::string(41, 'x'), "1"), "\"xxx",
+     "an added rank's text must be at most 40 bytes, not 41"},
+    {"added_rank_with_an_override", last_row_9,
+     last_row_9 + ",\n    " + added_row("1\\u202E1", "1"), "\"1\\u202E",
+     "holds the invisible character U+202E"},
+    {"thirty_first_rank", last_row_9, last_row_9 + added_ranks(21), "\"x21\"",
+     "the rank list of scale '9 / الدرجة الثالثة' may hold 30 ranks at most; this is rank 31"},
     {"effective_missing", "effective = 2010-01-01", "", "# Velnaro", "missing 'effective'"},
     {"effective_not_a_date", "effective = 2010-01-01", "effective = \"2010-01-01\"",
      "\"2010-01-01\"", "must be a date without quotes"},

@@ -36,9 +36,9 @@ inline pay::Choices typed(const pay::PayInputs& texts) {
     pay::Choices choices;
     choices.scale = pay::scale_from_text(texts.scale);
     if (choices.scale) {
-        choices.grid_entry = pay::grid_entry_of(*choices.scale, texts.rank);
+        choices.grid_entry = pay::grid_entry_of(pay::built_in_rules(), *choices.scale, texts.rank);
     }
-    choices.zone = pay::zone_of(texts.zone);
+    choices.zone = pay::zone_of(pay::built_in_rules(), texts.zone);
     choices.special_charges = pay::read_yes_no(texts.special_charges);
     choices.children = pay::read_count(texts.children).count;
     choices.dependents = pay::read_count(texts.dependents).count.value_or(0);

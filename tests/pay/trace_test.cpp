@@ -25,7 +25,8 @@ using pay::TermTrace;
 using test_inputs::scale_9;
 
 Choices read(const PayInputs& inputs, const PaySlip& slip) {
-    return std::get<Choices>(pay::read_choices(inputs, slip.index_points.has_value()));
+    return std::get<Choices>(
+        pay::read_choices(inputs, pay::built_in_rules(), slip.index_points.has_value()));
 }
 
 // A press that keeps fields: a first press on list items, then typed texts on the same slip.
@@ -47,7 +48,7 @@ TwoPresses typed_after_items() {
 // Recording costs nothing in what is computed: a traced press gives the plain press's slip, for
 // every combination of list items and for a press that keeps fields.
 TEST(TermTrace, ATracedComputationComputesWhatAPlainOneDoes) {
-    for (const PayInputs& inputs : pay::every_list_combination()) {
+    for (const PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
         PaySlip plain;
         PaySlip traced;
         const Choices choices = read(inputs, plain);

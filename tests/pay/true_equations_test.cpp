@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TrueEquations, TheBuiltInRulesOverEveryCombination) {
     LinesMet met;
-    for (const pay::PayInputs& inputs : pay::every_list_combination()) {
+    for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
         pay::PaySession session(".", pay::built_in_rules());
         ASSERT_EQ(session.press_ok(inputs), std::nullopt);
         expect_true_explanations(session, context_of(inputs), met);
@@ -388,7 +388,8 @@ class RandomRules {
 
 TEST(TrueEquations, RandomRulesWithinTheBounds) {
     RandomRules random_rules(20261211);
-    const std::vector<pay::PayInputs> combinations = pay::every_list_combination();
+    const std::vector<pay::PayInputs> combinations =
+        pay::every_list_combination(pay::built_in_rules());
     std::mt19937 pick(7);
     std::uniform_int_distribution<std::size_t> any(0, combinations.size() - 1);
     int sets = 0;
@@ -434,7 +435,7 @@ TEST(TrueEquations, TheBuiltInLineThatRoundsSaysSo) {
 // A taxable amount less than half a cent above a bracket's bound shows as the bound itself: the
 // line says so with "≲", and its sentence names that sign.
 TEST(TrueEquations, AnAmountJustAboveABoundSaysSo) {
-    for (const pay::PayInputs& inputs : pay::every_list_combination()) {
+    for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
         pay::PaySlip slip;
         pay::NoTrace no_trace;
         pay::compute_pay(test_inputs::typed(inputs), pay::built_in_rules(), slip, no_trace);

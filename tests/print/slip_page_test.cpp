@@ -246,7 +246,7 @@ class SlipPageTest : public QObject {
         constexpr qreal printable_width = 210 - 2 * 15;
         constexpr qreal printable_height = 297 - 2 * 15;
         qreal lowest = 0;
-        for (const pay::PayInputs& choices : pay::every_list_combination()) {
+        for (const pay::PayInputs& choices : pay::every_list_combination(pay::built_in_rules())) {
             print::SlipContent content = content_of(choices, QStringLiteral("."));
             content.headings = {{QStringLiteral("الاسم"), QStringLiteral("a")},
                                 {QStringLiteral("الرقم"), QStringLiteral("1")}};

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "../cli/test_rows.h"
+#include "added_items_rules.h"
 #include "pay/pay_inputs.h"
+#include "pay/rules_file.h"
 
 namespace {
 
@@ -29,7 +31,8 @@ struct AliasCase {
 class Aliases : public testing::TestWithParam<AliasCase> {};
 
 TEST_P(Aliases, StandForTheirListItems) {
-    const staff::Resolution resolution = staff::resolve_choices(GetParam().typed);
+    const staff::Resolution resolution =
+        staff::resolve_choices(GetParam().typed, pay::built_in_rules());
     ASSERT_TRUE(resolution.choices) << resolution.error;
     EXPECT_EQ(resolution.choices->inputs(), GetParam().items);
 }
@@ -80,7 +83,8 @@ struct RefusedCase {
 class Refused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(Refused, NamesTheColumnTheValueAndWhatIsAccepted) {
-    const staff::Resolution resolution = staff::resolve_choices(GetParam().typed);
+    const staff::Resolution resolution =
+        staff::resolve_choices(GetParam().typed, pay::built_in_rules());
     EXPECT_FALSE(resolution.choices);
     EXPECT_EQ(resolution.error, GetParam().error);
 }
@@ -175,13 +179,16 @@ TEST(Combinations, HaveDistinctPlacesWhetherGivenAsItemsOrAliases) {
                                                         rows::arabic_indic_digit(children),
                                                         std::to_string(dependents),
                                                         yes_no_aliases[member]};
-                                const auto by_items = staff::resolve_choices(items).choices;
-                                const auto by_aliases = staff::resolve_choices(aliases).choices;
+                                const auto by_items =
+                                    staff::resolve_choices(items, pay::built_in_rules()).choices;
+                                const auto by_aliases =
+                                    staff::resolve_choices(aliases, pay::built_in_rules()).choices;
                                 ASSERT_TRUE(by_items && by_aliases);
                                 ASSERT_EQ(by_items->inputs(), items);
                                 ASSERT_EQ(by_aliases->inputs(), items);
                                 ASSERT_EQ(by_items->combination, by_aliases->combination);
-                                ASSERT_LT(by_items->combination, staff::combination_count());
+                                ASSERT_LT(by_items->combination,
+                                          staff::combination_count(pay::built_in_rules()));
                                 places.insert(by_items->combination);
                                 ++combinations;
                             }
@@ -192,7 +199,49 @@ TEST(Combinations, HaveDistinctPlacesWhetherGivenAsItemsOrAliases) {
         }
     }
     EXPECT_EQ(places.size(), combinations);
-    EXPECT_EQ(combinations, staff::combination_count());
+    EXPECT_EQ(combinations, staff::combination_count(pay::built_in_rules()));
+}
+
+// Under a set that adds rank "11" to scale 9, rank "14" to scale 11 and a fourth zone, each
+// added item is taken by its text, the aliases of the lists' own items still stand for them, and
+// every combination of the set's items has a place of its own.
+TEST(AddedItems, AreTakenByTheirTextBesideTheAliases) {
+    const pay::RulesReading reading = pay::read_rules(
+        test_support::added_items_rules_text("Added items", "2027-01-01"), "added.toml");
+    ASSERT_TRUE(std::holds_alternative<pay::PayRules>(reading));
+    const pay::PayRules& rules = std::get<pay::PayRules>(reading);
+    const std::string zone(test_support::added_zone);
+
+    const auto added = staff::resolve_choices({"11", "14", zone, "no", "2", "3", "yes"}, rules);
+    ASSERT_TRUE(added.choices) << added.error;
+    EXPECT_EQ(added.choices->rank, "14");
+    EXPECT_EQ(added.choices->zone, zone);
+    EXPECT_EQ(added.choices->typed.grid_entry, pay::grid_size + 1);
+    EXPECT_EQ(added.choices->typed.zone, 3U);
+
+    const auto aliases =
+        staff::resolve_choices({"11", "exceptional", "C", "no", "2", "3", "yes"}, rules);
+    ASSERT_TRUE(aliases.choices) << aliases.error;
+    EXPECT_EQ(aliases.choices->rank, pay::exceptional_rank);
+    EXPECT_EQ(aliases.choices->zone, pay::zone_items[2]);
+
+    // Scale 9 has no rank 14, and the built-in rules know neither added item.
+    EXPECT_EQ(staff::resolve_choices({"9", "14", zone, "no", "2", "3", "yes"}, rules).error,
+              "rank '14' is not a rank of scale 9; expected 1-10 or '11'");
+    EXPECT_EQ(staff::resolve_choices({"9", "1", "E", "no", "2", "3", "yes"}, rules).error,
+              "zone 'E' is not a zone; expected A, B, C or '" + zone + "'");
+    EXPECT_FALSE(
+        staff::resolve_choices({"11", "14", zone, "no", "2", "3", "yes"}, pay::built_in_rules())
+            .choices);
+
+    std::set<std::size_t> places;
+    for (const PayInputs& inputs : pay::every_list_combination(rules)) {
+        const auto resolved = staff::resolve_choices(inputs, rules);
+        ASSERT_TRUE(resolved.choices) << resolved.error;
+        ASSERT_LT(resolved.choices->combination, staff::combination_count(rules));
+        places.insert(resolved.choices->combination);
+    }
+    EXPECT_EQ(places.size(), staff::combination_count(rules));
 }
 
 }  // namespace

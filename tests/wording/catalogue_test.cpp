@@ -60,7 +60,7 @@ std::map<MessageKey, std::set<std::size_t>> arguments_by_key() {
     for (const pay::PayRules* rules : {&pay::built_in_rules(), &untaxed, &edges}) {
         pay::PaySession session(".", *rules);
         record(session);
-        for (const pay::PayInputs& inputs : pay::every_list_combination()) {
+        for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
             if (!session.press_ok(inputs)) {
                 record(session);
             }

@@ -1,5 +1,8 @@
 #include "ui/pictures/explanation_pictures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "pay/pay_inputs.h"
 #include "pay/rule_facts.h"
 #include "pay/rules.h"
@@ -70,20 +73,25 @@ PictureDescription residence_allowance_picture(const pay::PayRules& rules) {
                        "ويُصرف شهريًا. وهو نسبة مئوية من الراتب الأساسي تختلف من منطقة إلى أخرى:"),
         18));
 
+    // A rule set's added zones share the height the list's own three rows take.
+    const qreal shrink = std::min(
+        1.0, static_cast<qreal>(pay::zone_items.size()) / static_cast<qreal>(rules.zones.size()));
+    const auto size = [&](int pixels) { return static_cast<int>(std::lround(pixels * shrink)); };
     Table table{.top_left = {left, 90},
                 .column_widths = {90, 210, width - 90 - 210},
                 .header_height = 46,
-                .row_height = 70,
+                .row_height = 70 * shrink,
                 .header = {{QStringLiteral("المنطقة"), 16, true},
                            {QStringLiteral("النسبة من الراتب الأساسي"), 16, true},
                            {QStringLiteral("العمالات والأقاليم المعنية"), 16, true}}};
-    for (std::size_t zone = 0; zone < pay::zone_items.size(); ++zone) {
-        const QString letter = qt_text(pay::zone_items[zone]);
-        table.rows.push_back({{letter, 26, true},
-                              {percent_text(rules.zone_rates.at(zone)), 22, true},
-                              {QStringLiteral("العمالات والأقاليم المصنفة في المنطقة «") + letter +
-                                   QStringLiteral("» حسب التقسيم الجاري به العمل"),
-                               16, false, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter}});
+    for (std::size_t zone = 0; zone < rules.zones.size(); ++zone) {
+        const QString letter = qt_text(rules.zones[zone]);
+        table.rows.push_back(
+            {{letter, size(26), true},
+             {percent_text(rules.zone_rates.at(zone)), size(22), true},
+             {QStringLiteral("العمالات والأقاليم المصنفة في المنطقة «") + letter +
+                  QStringLiteral("» حسب التقسيم الجاري به العمل"),
+              size(16), false, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter}});
     }
     const qreal table_bottom = add_table(picture, table);
 
