@@ -7,6 +7,9 @@
 #include <velnaro/project.h>
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "pay/rules.h"
 #include "print/fonts.h"
@@ -305,6 +308,34 @@ class PicturesTest : public QObject {
                 QVERIFY2(!any_text_shows(picture, before[i]), each.name);
             }
         }
+    }
+
+    // A set's added zones have their rows in the residence allowance's picture, which keeps its
+    // size: the rows share the height of the list's own three, and every text stays inside it.
+    void the_residence_picture_lists_every_zone_of_its_rules() {
+        using ui::pictures::percent_text;
+        pay::PayRules rules = pay::built_in_rules();
+        const std::vector<std::pair<std::string, double>> added{{"D", 7.5}, {"E", 3}, {"F", 1.25}};
+        for (const auto& [zone, rate] : added) {
+            rules.zones.push_back(zone);
+            rules.zone_rates.push_back(rate);
+        }
+        const PictureDescription built_in =
+            ui::pictures::describe(Picture::residence_allowance, pay::built_in_rules());
+        const PictureDescription picture =
+            ui::pictures::describe(Picture::residence_allowance, rules);
+        const QStringList texts = ui::pictures::texts_of(picture);
+        for (std::size_t zone = 0; zone < rules.zones.size(); ++zone) {
+            QVERIFY(texts.contains(print::qt_text(rules.zones[zone])));
+            QVERIFY(any_text_shows(picture, percent_text(rules.zone_rates[zone])));
+        }
+        QCOMPARE(picture.size, built_in.size);
+        const QRectF inside(QPointF(0, 0), QSizeF(picture.size));
+        for (const Text& text : ui::pictures::text_items_of(picture)) {
+            QVERIFY2(inside.contains(text.rect), qPrintable(text.text));
+        }
+        // The list's own zones keep their rows' places and sizes under the built-in rules.
+        QCOMPARE(ui::pictures::texts_of(built_in).size() + 3 * 3, texts.size());
     }
 
     void the_about_picture_names_its_rule_set() {
