@@ -235,7 +235,7 @@ std::optional<std::string> added_item_fault(std::string_view what, std::string_v
         return quoted(text) + " holds the invisible character " + code_point_name(*unsafe) +
                "; write the text without it";
     }
-    if (const std::optional<std::string> fault = name_fault(what, text)) {
+    if (std::optional<std::string> fault = name_fault(what, text)) {
         return fault;
     }
     if (text.front() == ' ' || text.back() == ' ') {

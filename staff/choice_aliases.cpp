@@ -46,6 +46,7 @@ template <std::size_t N>
 std::string alias_list(const std::array<Alias, N>& aliases,
                        std::span<const std::string_view> added = {}) {
     std::vector<std::string> names;
+    names.reserve(N + added.size());
     for (const Alias& a : aliases) {
         names.emplace_back(a.alias);
     }

@@ -126,5 +126,20 @@ grep -q "^velnaro-slips: renamed.toml:$line:$column: '5b' is not an item" err.tx
     fail "renamed rank, slips: $(cat err.txt)"
 [ ! -e refused.pdf ] || fail "renamed rank, slips: an output was written"
 
+# The window and velnaro-pictures start with the set, and refuse the renamed one at its place.
+window=$build/ui/velnaro
+env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen "$window" --rules added.toml \
+    --screenshot added.png 2>err.txt || fail "window: $(cat err.txt)"
+[ -s added.png ] || fail "window: no picture"
+env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen "$build/ui/velnaro-pictures" pictures added.toml \
+    2>err.txt || fail "pictures: $(cat err.txt)"
+env -u XDG_RUNTIME_DIR QT_QPA_PLATFORM=offscreen "$window" --rules renamed.toml \
+    --screenshot refused.png 2>err.txt
+status=$?
+[ "$status" -eq 2 ] || fail "renamed rank, window: status $status"
+grep -q "^velnaro: renamed.toml:$line:$column: '5b' is not an item" err.txt ||
+    fail "renamed rank, window: $(cat err.txt)"
+[ ! -e refused.png ] || fail "renamed rank, window: a picture was written"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "added items: every check passed"
