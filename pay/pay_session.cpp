@@ -16,10 +16,22 @@ std::optional<Refusal> PaySession::press_ok(const PayInputs& inputs) {
 }
 
 std::optional<Refusal> PaySession::press_ok(const PayInputs& texts, const Choices& choices) {
-    // Choices read under another rule set (the other side of a comparison) are read again when
-    // an item the sets do not share stands at another place here, or nowhere.
+    // Choices read under another rule set (the other side of a comparison, another month's
+    // set) are read again when an item the sets do not share stands elsewhere here. An item
+    // these rules lack is refused: a slip under them has no such rank or zone.
     if (!choices_fit(choices, texts, *rules_)) {
-        return press_ok(texts);
+        auto read = read_choices(texts, *rules_, slip_.index_points.has_value());
+        if (const auto* refusal = std::get_if<Refusal>(&read)) {
+            return *refusal;
+        }
+        const Choices& here = std::get<Choices>(read);
+        if (choices.grid_entry && !here.grid_entry) {
+            return Refusal{Refusal::Kind::refused, Choice::rank};
+        }
+        if (choices.zone && !here.zone) {
+            return Refusal{Refusal::Kind::refused, Choice::zone};
+        }
+        return press_ok(texts, here);
     }
     if (auto refusal = refusal_without_grid_row(choices, slip_.index_points.has_value())) {
         return refusal;

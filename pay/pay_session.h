@@ -48,7 +48,8 @@ class PaySession {
     std::optional<Refusal> press_ok(const PayInputs& inputs);
 
     /// The OK action on choices already read: `texts` are what the lists hold, `choices` what
-    /// they read as. Refused only for a first computation with no grid row.
+    /// they read as, under these rules or others. Refused for a first computation with no grid
+    /// row, and for a rank or zone the choices name that these rules lack.
     std::optional<Refusal> press_ok(const PayInputs& texts, const Choices& choices);
 
     const PaySlip& slip() const { return slip_; }

@@ -134,26 +134,49 @@ TEST(AddedItems, LeaveEveryResultOfTheListsOwnItems) {
 }
 
 // Choices read under a set with added items and pressed in a window of a set without them (the
-// other side of a comparison) are read again there: as that window reads the same texts.
-TEST(AddedItems, AreReadAgainUnderASetThatLacksThem) {
+// other side of a comparison, another month's set): the lists' own items compute as that window
+// computes them, an added rank or zone is refused there, even with a grid row to carry.
+TEST(AddedItems, AreRefusedUnderASetThatLacksThem) {
     const PayRules added =
         read_or_fail(test_support::added_items_rules_text("Added items", "2027-01-01"));
-    pay::PayInputs inputs{.scale = std::string(pay::scale_text(pay::Scale::scale_9)),
-                          .rank = "11",
-                          .zone = std::string(test_support::added_zone),
-                          .special_charges = std::string(pay::yes_text),
-                          .children = "2",
-                          .dependents = "1",
-                          .mutual_member = std::string(pay::yes_text)};
-    for (const std::string_view rank : {std::string_view("11"), std::string_view("10")}) {
-        inputs.rank = std::string(rank);
-        const auto read = pay::read_choices(inputs, added, false);
-        ASSERT_TRUE(std::holds_alternative<pay::Choices>(read));
-        pay::PaySession foreign(".", pay::built_in_rules());
-        pay::PaySession own(".", pay::built_in_rules());
-        EXPECT_EQ(foreign.press_ok(inputs, std::get<pay::Choices>(read)), own.press_ok(inputs))
-            << rank;
-        EXPECT_EQ(foreign.shown(), own.shown()) << rank;
+    const std::string zone(test_support::added_zone);
+    const std::string own_zone(pay::zone_items[2]);
+    struct Case {
+        std::string rank;
+        std::string zone;
+        std::optional<pay::Refusal> refusal;
+    };
+    using pay::Choice;
+    using Kind = pay::Refusal::Kind;
+    for (const bool computed_before : {false, true}) {
+        for (const Case& each : {Case{"11", own_zone, pay::Refusal{Kind::refused, Choice::rank}},
+                                 Case{"10", zone, pay::Refusal{Kind::refused, Choice::zone}},
+                                 Case{"10", own_zone, std::nullopt}}) {
+            const pay::PayInputs inputs{.scale = std::string(pay::scale_text(pay::Scale::scale_9)),
+                                        .rank = each.rank,
+                                        .zone = each.zone,
+                                        .special_charges = std::string(pay::yes_text),
+                                        .children = "2",
+                                        .dependents = "1",
+                                        .mutual_member = std::string(pay::yes_text)};
+            const auto read = pay::read_choices(inputs, added, false);
+            ASSERT_TRUE(std::holds_alternative<pay::Choices>(read));
+            pay::PaySession foreign(".", pay::built_in_rules());
+            pay::PaySession own(".", pay::built_in_rules());
+            if (computed_before) {
+                pay::PayInputs first = inputs;
+                first.rank = "1";
+                first.zone = own_zone;
+                ASSERT_EQ(foreign.press_ok(first), std::nullopt);
+                ASSERT_EQ(own.press_ok(first), std::nullopt);
+            }
+            EXPECT_EQ(foreign.press_ok(inputs, std::get<pay::Choices>(read)), each.refusal)
+                << each.rank << " " << each.zone;
+            if (!each.refusal) {
+                EXPECT_EQ(own.press_ok(inputs), std::nullopt);
+            }
+            EXPECT_EQ(foreign.shown(), own.shown()) << each.rank << " " << each.zone;
+        }
     }
 }
 

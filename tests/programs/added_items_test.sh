@@ -97,6 +97,19 @@ for file in out.csv session.csv; do
     expect "$file: the new row" expected.txt figures.txt
 done
 
+# Set against rules that lack the added items, the row naming them is refused under those; the
+# other row is compared as before.
+"$calc" --rules added.toml --compare-rules "$rules" --batch staff.csv -o compared.csv 2>err.txt
+status=$?
+[ "$status" -eq 1 ] || fail "compared: status $status"
+# The error column is the last; a quoted one holds a comma.
+awk 'NR > 1 {
+    if (match($0, /,"[^"]*"$/)) print substr($0, RSTART + 2, RLENGTH - 3)
+    else { n = split($0, field, ","); print field[n] }
+}' compared.csv >errors.txt
+printf '%s\n' 'under the previous rules, refused: rank' '' >expected.txt
+expect "compared with rules that lack the added items" expected.txt errors.txt
+
 # velnaro-slips prints a page for each row, the new one with its figures.
 "$slips" --rules added.toml --batch staff.csv -o slips.pdf 2>err.txt
 status=$?
