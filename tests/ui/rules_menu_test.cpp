@@ -17,6 +17,7 @@
 
 #include "added_items_rules.h"
 #include "gui_test_support.h"
+#include "language/catalogue.h"
 #include "pay/choices.h"
 #include "pay/pay_session.h"
 #include "pay/rules.h"
@@ -235,6 +236,28 @@ class RulesMenuTest : public QObject {
                  QStringLiteral("720.00"));
         QCOMPARE(fields[static_cast<std::size_t>(pay::SlipField::annual_base_salary)]->text(),
                  QStringLiteral("42890.40"));
+        QCOMPARE(fields[static_cast<std::size_t>(pay::SlipField::residence_allowance)]->text(),
+                 QStringLiteral("2144.52"));
+    }
+
+    // A French window shows the added items as the set writes them, and reads them back.
+    void a_translated_window_takes_the_added_items() {
+        ShownWindow shown(QStringLiteral("."), added_, nullptr, {&added_}, 0,
+                          language::Catalogue::of(language::Language::fr));
+        QComboBox& zones = shown.list("Combo3");
+        QCOMPARE(zones.count(), 4);
+        QCOMPARE(zones.itemText(3), qt_text(test_support::added_zone));
+        QVERIFY(zones.itemText(0) != qt_text(pay::zone_items[0]));
+        gui_test::pick_with_keys(shown.list("Combo1"), 2);
+        gui_test::pick_with_keys(shown.list("Combo9"), 14);
+        gui_test::pick_with_keys(zones, 3);
+        gui_test::pick_with_keys(shown.list("Combo4"), 1);
+        gui_test::pick_with_keys(shown.list("Combo5"), 2);
+        gui_test::pick_with_keys(shown.list("Combo6"), 3);
+        gui_test::pick_with_keys(shown.list("Combo7"), 0);
+        shown.press_ok();
+        QCOMPARE(shown.messages.size(), std::size_t{0});
+        const auto& fields = shown.window().controls().result_fields;
         QCOMPARE(fields[static_cast<std::size_t>(pay::SlipField::residence_allowance)]->text(),
                  QStringLiteral("2144.52"));
     }
