@@ -51,14 +51,14 @@ class RulesMenuTest : public QObject {
     }
 
     void with_one_set_the_panels_have_no_rules_menu() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules()}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules()}, 0);
         QCOMPARE(rules_menu_of(shown), nullptr);
     }
 
     void the_menu_lists_the_sets_with_the_one_in_use_checked() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &raised_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &raised_}, 0);
         QMenu* menu = rules_menu_of(shown);
         QVERIFY(menu != nullptr);
         const QList<QAction*> entries = menu->actions();
@@ -73,8 +73,8 @@ class RulesMenuTest : public QObject {
     }
 
     void a_pick_computes_the_last_press_again_under_the_set_picked() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &raised_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &raised_}, 0);
         const QString plain_title = shown.window().windowTitle();
         shown.pick_worked_slip();
         shown.press_ok();
@@ -97,8 +97,8 @@ class RulesMenuTest : public QObject {
     }
 
     void a_pick_before_any_press_shows_nothing_new() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &raised_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &raised_}, 0);
         const QStringList before = shown.result_texts();
         rules_menu_of(shown)->actions()[1]->trigger();
         QCOMPARE(shown.result_texts(), before);
