@@ -315,7 +315,7 @@ class PictureWindowsTest : public QObject {
     }
 
     // In French and English, the window's caption, band and everything it tells a screen reader
-    // is in that language.
+    // is in that language, the band's title whole.
     void window_speaks_its_language_data() { every_picture_fits_its_window_data(); }
     void window_speaks_its_language() {
         QFETCH(PictureWindow, which);
@@ -337,6 +337,12 @@ class PictureWindowsTest : public QObject {
                     }
                 }
                 QVERIFY(!window.accessibleName().trimmed().isEmpty());
+                // The title whole in its band.
+                if (const auto* band = window.findChild<QLabel*>(QStringLiteral("Label29"))) {
+                    QVERIFY2(QFontMetricsF(band->font()).horizontalAdvance(band->text()) <=
+                                 band->contentsRect().width(),
+                             qPrintable(band->text()));
+                }
                 for (const QString& text : texts) {
                     QVERIFY2(!text.contains(arabic_letter), qPrintable(text));
                 }

@@ -1,6 +1,7 @@
 #include "ui/pictures/picture_windows.h"
 
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <cmath>
 #include <optional>
 
 #include "print/fonts.h"
@@ -88,6 +90,19 @@ void set_ground(QWidget& widget, QColor ground) {
     widget.setAutoFillBackground(true);
 }
 
+// A title drawn smaller, by whole points, until it fits its band whole: a translated title may be
+// longer than the band was made for.
+void fit_band_text(QLabel& band) {
+    constexpr qreal smallest = 10;
+    QFont font = band.font();
+    const qreal room = band.contentsRect().width() - 4;
+    while (QFontMetricsF(font).horizontalAdvance(band.text()) > room &&
+           font.pointSizeF() - 1 >= smallest) {
+        font.setPointSizeF(std::floor(font.pointSizeF() - 1));
+    }
+    band.setFont(font);
+}
+
 /// A picture window: a fixed frame with only a close button, a title band and a picture box.
 class PictureDialog : public QDialog {
   public:
@@ -114,6 +129,7 @@ class PictureDialog : public QDialog {
             band->setAccessibleName(spoken_text(band->text()));
             band->setGeometry(twips_rect(*layout.band));
             band->setFont(window_font(points::title_band, true));
+            fit_band_text(*band);
             band->setAlignment(Qt::AlignCenter);
             QPalette palette = band->palette();
             palette.setColor(QPalette::WindowText, Qt::black);
