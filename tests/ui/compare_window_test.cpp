@@ -798,7 +798,9 @@ class CompareWindowTest : public QObject {
     // The same rules on both sides: every amount the same, every difference zero.
     void theRuleSetsTabShowsNoDifferenceBetweenEqualRules() {
         gui_test::ModalGuard guard;
-        const pay::PayRules same = pay::built_in_rules();
+        // A set of its own that holds the same rules.
+        const pay::PayRules same =  // NOLINT(performance-unnecessary-copy-initialization)
+            pay::built_in_rules();
         ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral(","), pay::built_in_rules(),
                           &same);
         pick_scale_9_rank_1(shown);

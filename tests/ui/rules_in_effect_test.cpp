@@ -139,7 +139,8 @@ class RulesInEffectTest : public QObject {
         }
         {
             // The built-in rules read from a file of their own are the built-in rules.
-            const pay::PayRules same = pay::built_in_rules();
+            const pay::PayRules same =  // NOLINT(performance-unnecessary-copy-initialization)
+                pay::built_in_rules();
             ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), same);
             QCOMPARE(shown.window().windowTitle(), caption);
         }
