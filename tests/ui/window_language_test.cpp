@@ -287,6 +287,16 @@ class WindowLanguageTest : public QObject {
         QVERIFY(!size.contains(QStringLiteral("KiB")));
     }
 
+    // Qt's own Arabic names the PDF format by its Latin letters in the print dialog; ours words
+    // it.
+    void the_print_dialog_names_the_pdf_format_in_arabic() {
+        for (const char* source : {"Print to File (PDF)", "Write PDF file"}) {
+            const QString shown = QCoreApplication::translate("QPrintDialog", source);
+            QVERIFY2(has_arabic_letter(shown), qPrintable(shown));
+            QVERIFY2(stray_latin_words(shown).isEmpty(), qPrintable(shown));
+        }
+    }
+
     // The print dialog asks for the file to print to in a file dialog it makes itself: that one
     // too lists its files in the window's words, once shown.
     void a_file_dialog_qt_makes_lists_files_in_the_window_language() {
