@@ -51,7 +51,8 @@ void BM_ExplainSlip(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const pay::SlipView view = pay::view_slip(sessions[i], pay::ViewDetail::explained);
-        benchmark::DoNotOptimize(wording::explain_slip(view, sessions[i].decimal_separator()));
+        benchmark::DoNotOptimize(wording::explain_slip(view, sessions[i].decimal_separator(),
+                                                       wording::arabic_catalogue()));
         i = (i + 1) % sessions.size();
     }
     state.SetItemsProcessed(state.iterations());

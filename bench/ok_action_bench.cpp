@@ -68,7 +68,8 @@ BENCHMARK(BM_ReferenceWriteFields)->Unit(benchmark::kMicrosecond);
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::configure_application(app);
+    const language::Catalogue catalogue = language::Catalogue::of(language::Language::ar);
+    ui::configure_application(app, catalogue);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

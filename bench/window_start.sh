@@ -3,18 +3,20 @@
 # then, of the pay window against its floor, a window of the same size that draws one Arabic
 # label in the window font (arabic_label_window), and a bare Qt Widgets window that draws no
 # text; runs alternate, medians are printed, with the CPU time (user + system) beside the clock.
-#   bench/window_start.sh [BUILD_DIR] [RUNS]    (defaults: build-bench, 20)
+#   bench/window_start.sh [BUILD_DIR] [RUNS] [LANGUAGE]    (defaults: build-bench, 20, ar)
+# LANGUAGE (ar, fr or en) is the pay window's; the floor draws its Arabic label in every case.
 # Run it under a display server, as a user would see the window: QT_QPA_PLATFORM=xcb with DISPLAY
 # set (Xvfb does); without a display it uses the offscreen platform.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build-bench}
 runs=${2:-20}
+language=${3:-ar}
 # shellcheck source=bench/window_programs.sh
 source bench/window_programs.sh
 
 declare -A command=(
-    [velnaro]="$build_dir/bench/window_start velnaro"
+    [velnaro]="$build_dir/bench/window_start velnaro $language"
     [floor]="$build_dir/bench/arabic_label_window"
     [bare]="$build_dir/bench/window_start bare"
 )
@@ -33,7 +35,7 @@ for ((i = 0; i < runs; i++)); do
 done
 
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-echo "platform $QT_QPA_PLATFORM, $runs runs each, medians; ratio = velnaro / floor"
+echo "platform $QT_QPA_PLATFORM, window in $language, $runs runs each, medians; ratio = velnaro / floor"
 printf '%-26s %11s %11s %7s %5s %11s\n' figure velnaro floor ratio aim bare
 for figure in times cpu; do
     declare -n values=$figure

@@ -21,8 +21,8 @@ namespace cli {
 /// its text right-aligned, and the window's label; with `explanations`, each field's formula
 /// lines under it. The labels are in the language of `catalogue`.
 std::string slip_table(const pay::SlipView& view,
-                       const std::vector<wording::Explanation>* explanations = nullptr,
-                       const language::Catalogue& catalogue = {});
+                       const std::vector<wording::Explanation>* explanations,
+                       const language::Catalogue& catalogue);
 
 /// One slip's views under two rule sets, as a table: a line naming each rule set, a line of
 /// column headings, then one line per shown field in the window's order with the field's name,
@@ -32,9 +32,8 @@ std::string slip_table(const pay::SlipView& view,
 /// lines under it. The captions and labels are in the language of `catalogue`; in Arabic the
 /// captions are the English ones they have always been.
 std::string slip_comparison_table(const pay::SlipView& in_effect, const pay::SlipView& previous,
-                                  int months,
-                                  const std::vector<wording::Explanation>* explanations = nullptr,
-                                  const language::Catalogue& catalogue = {});
+                                  int months, const std::vector<wording::Explanation>* explanations,
+                                  const language::Catalogue& catalogue);
 
 /// What one slip is computed with and how it is written.
 struct SlipRequest {

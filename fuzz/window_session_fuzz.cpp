@@ -100,8 +100,8 @@ void check_shown(const pay::PaySession& session) {
     // Each explanation, kept amounts included, ends in the text its field shows.
     if (session.computed_inputs()) {
         const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::explained);
-        for (const wording::Explanation& e :
-             wording::explain_slip(view, session.decimal_separator())) {
+        for (const wording::Explanation& e : wording::explain_slip(
+                 view, session.decimal_separator(), wording::arabic_catalogue())) {
             require(!e.terms.empty() && e.terms.back().value == session.text(e.field));
         }
     }

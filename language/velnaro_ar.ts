@@ -73,6 +73,14 @@
 <context>
     <name>QPrintDialog</name>
     <message>
+        <source>Print to File (PDF)</source>
+        <translation>اطبع إلى ملفّ بصيغة المستندات المحمولة</translation>
+    </message>
+    <message>
+        <source>Write PDF file</source>
+        <translation>ملفّ بصيغة المستندات المحمولة للكتابة</translation>
+    </message>
+    <message>
         <source>There are conflicts in duplex settings. Do you want to fix them?</source>
         <translation>إعدادات الطّباعة على الوجهين متعارضة. أتريد إصلاحها؟</translation>
     </message>

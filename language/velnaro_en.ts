@@ -371,6 +371,18 @@
         <source>كيف حُسب هذا المبلغ؟</source>
         <translation>How was this amount computed?</translation>
     </message>
+    <message>
+        <source>لا تمكن المقارنة</source>
+        <translation>Cannot compare</translation>
+    </message>
+    <message>
+        <source>السلم أو الرتبة المكتوبة ليست من عناصر القائمة.</source>
+        <translation>the typed scale or step is not an item of the list.</translation>
+    </message>
+    <message>
+        <source>مستند محمول</source>
+        <translation>PDF document</translation>
+    </message>
 </context>
 <context>
     <name>explanation</name>
@@ -681,6 +693,232 @@
     <message>
         <source>للتوضيح الكامل: انقر مرتين، أو اضغط %1، أو اختر «%2» من قائمة السياق.</source>
         <translation>For the full explanation: double-click, press %1, or choose “%2” in the context menu.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures</name>
+    <message>
+        <source>الطفل %1</source>
+        <translation>The %1 child</translation>
+    </message>
+    <message>
+        <source>من الطفل %1 إلى الطفل %2</source>
+        <translation>From the %1 to the %2 child</translation>
+    </message>
+    <message>
+        <source>يتوقف التعويض عن الإقامة على المنطقة التي يقع فيها مقر عمل الموظف، ويُصرف شهريًا. وهو نسبة مئوية من الراتب الأساسي تختلف من منطقة إلى أخرى:</source>
+        <translation>The residence allowance depends on the zone of the civil servant’s place of work and is paid monthly. It is a percentage of the base salary that differs from one zone to another:</translation>
+    </message>
+    <message>
+        <source>المنطقة</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>النسبة من الراتب الأساسي</source>
+        <translation>Rate of the base salary</translation>
+    </message>
+    <message>
+        <source>العمالات والأقاليم المعنية</source>
+        <translation>Prefectures and provinces concerned</translation>
+    </message>
+    <message>
+        <source>العمالات والأقاليم المصنفة في المنطقة «%1» حسب التقسيم الجاري به العمل</source>
+        <translation>Prefectures and provinces classed in zone “%1” under the division in force</translation>
+    </message>
+    <message>
+        <source>تُحدَّد المنطقة حسب مقر العمل، ويمكن التأكد منها لدى المصلحة المكلفة بشؤون الموظفين.</source>
+        <translation>The zone follows the place of work; the personnel department can confirm it.</translation>
+    </message>
+    <message>
+        <source>التعويض عن الأعباء الخاصة = %1 من الراتب الأساسي السنوي</source>
+        <translation>Special charges allowance = %1 of the annual base salary</translation>
+    </message>
+    <message>
+        <source>يُصرف التعويض العائلي شهريًا عن كل طفل، في حدود %1 أطفال:</source>
+        <translation>The family allowance is paid monthly for each child, up to %1 children:</translation>
+    </message>
+    <message>
+        <source>ترتيب الطفل</source>
+        <translation>Child’s rank</translation>
+    </message>
+    <message>
+        <source>المبلغ الشهري</source>
+        <translation>Monthly amount</translation>
+    </message>
+    <message>
+        <source>المبلغ السنوي</source>
+        <translation>Annual amount</translation>
+    </message>
+    <message>
+        <source>عن كل شخص: %1 في السنة</source>
+        <translation>Per person: %1 a year</translation>
+    </message>
+    <message>
+        <source>الحد الأقصى للخصم: %1 في السنة</source>
+        <translation>Largest deduction: %1 a year</translation>
+    </message>
+    <message>
+        <source>مبلغ التعويض في السنة = الراتب الأساسي السنوي × نسبة المنطقة ÷ 100، والمبلغ الشهري هو المبلغ السنوي مقسومًا على %1.</source>
+        <translation>Yearly allowance = annual base salary × zone rate ÷ 100; the monthly amount is the yearly amount divided by %1.</translation>
+    </message>
+    <message>
+        <source>يستفيد الموظفون العاملون في الأقاليم الصحراوية المسترجعة، زيادةً على الراتب الأساسي والتعويضات النظامية، من تعويض عن الأعباء الخاصة يساوي %1 من الراتب الأساسي المطابق لرتبتهم.</source>
+        <translation>Civil servants working in the recovered Saharan provinces receive, besides the base salary and the statutory allowances, a special charges allowance equal to %1 of the base salary of their grade.</translation>
+    </message>
+    <message>
+        <source>اختر «%1» في قائمة الأعباء الخاصة إن كان مقر عملك في هذه الأقاليم، وإلا فاختر «%2».</source>
+        <translation>Choose “%1” in the special charges list if your place of work is in these provinces; otherwise choose “%2”.</translation>
+    </message>
+    <message>
+        <source>المبلغ الشهري = المبلغ السنوي ÷ %1. ولا يخضع التعويض العائلي للضريبة العامة على الدخل.</source>
+        <translation>Monthly amount = annual amount ÷ %1. The family allowance is not subject to the general income tax.</translation>
+    </message>
+    <message>
+        <source>يُخصم من الضريبة العامة على الدخل مبلغ %1 في السنة عن كل شخص يتكفل به الموظف: الزوجة والأطفال وغيرهم من الأطفال الذين في كفالته. ولا يتجاوز الخصم مبلغ الضريبة.</source>
+        <translation>The general income tax is reduced by %1 a year for each person the civil servant supports: the spouse, the children and other children in their care. The deduction never exceeds the tax.</translation>
+    </message>
+    <message>
+        <source>حاسبة الأجرة السنوية والشهرية للموظفين</source>
+        <translation>Calculator of civil servants’ annual and monthly pay</translation>
+    </message>
+    <message>
+        <source>نسخة سطح المكتب، الإصدار %1</source>
+        <translation>Desktop edition, version %1</translation>
+    </message>
+    <message>
+        <source>من إنجاز المساهمين في مشروع Velnaro</source>
+        <translation>Made by the contributors to the Velnaro project</translation>
+    </message>
+    <message>
+        <source>للتواصل: مستودع الشيفرة المصدرية للمشروع</source>
+        <translation>Contact: the project’s source code repository</translation>
+    </message>
+    <message>
+        <source>(انظر ملف التعريف في المستودع)</source>
+        <translation>(see the README file in the repository)</translation>
+    </message>
+    <message>
+        <source>لا يزال البرنامج قيد التطوير</source>
+        <translation>The program is still being developed</translation>
+    </message>
+    <message>
+        <source>الأول</source>
+        <translation>first</translation>
+    </message>
+    <message>
+        <source>الثاني</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>الثالث</source>
+        <translation>third</translation>
+    </message>
+    <message>
+        <source>الرابع</source>
+        <translation>fourth</translation>
+    </message>
+    <message>
+        <source>الخامس</source>
+        <translation>fifth</translation>
+    </message>
+    <message>
+        <source>السادس</source>
+        <translation>sixth</translation>
+    </message>
+    <message>
+        <source>السابع</source>
+        <translation>seventh</translation>
+    </message>
+    <message>
+        <source>الثامن</source>
+        <translation>eighth</translation>
+    </message>
+    <message>
+        <source>التاسع</source>
+        <translation>ninth</translation>
+    </message>
+    <message>
+        <source>العاشر</source>
+        <translation>tenth</translation>
+    </message>
+</context>
+<context>
+    <name>compare</name>
+    <message>
+        <source>إغلاق</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>جدول المقارنة %1</source>
+        <translation>Comparison table %1</translation>
+    </message>
+    <message>
+        <source>عدد السلالم غير المدرجة لأنها لا تضم رتبة في موضع رتبتك: %1</source>
+        <translation>Scales left out, having no step at your step’s place: %1</translation>
+    </message>
+    <message>
+        <source>اختيارك ليس من عناصر القائمة، فالفرق محسوب عن أجرتك كما هي.</source>
+        <translation>Your choice is not in the list, so the difference is reckoned from your pay as it is.</translation>
+    </message>
+    <message>
+        <source>عدد الأطفال</source>
+        <translation>Number of children</translation>
+    </message>
+    <message>
+        <source>الأشخاص المتكفل بهم</source>
+        <translation>Dependents</translation>
+    </message>
+    <message>
+        <source>الفرق في الأجرة الشهرية</source>
+        <translation>Difference in monthly pay</translation>
+    </message>
+    <message>
+        <source>الفرق في الأجرة السنوية</source>
+        <translation>Difference in annual pay</translation>
+    </message>
+    <message>
+        <source>وضعك الحالي</source>
+        <translation>Your current situation</translation>
+    </message>
+    <message>
+        <source>المبلغ</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>الفرق</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>السارية %1</source>
+        <translation>In effect %1</translation>
+    </message>
+    <message>
+        <source>السابقة %1</source>
+        <translation>Previous %1</translation>
+    </message>
+    <message>
+        <source>القواعد السارية: %1؛ القواعد السابقة: %2</source>
+        <translation>Rules in effect: %1; previous rules: %2</translation>
+    </message>
+    <message>
+        <source>حسب الرتبة</source>
+        <translation>By step</translation>
+    </message>
+    <message>
+        <source>حسب السلم</source>
+        <translation>By scale</translation>
+    </message>
+    <message>
+        <source>حسب المنطقة</source>
+        <translation>By zone</translation>
+    </message>
+    <message>
+        <source>حسب عدد الأطفال</source>
+        <translation>By number of children</translation>
+    </message>
+    <message>
+        <source>حسب الأشخاص المتكفل بهم</source>
+        <translation>By dependents</translation>
     </message>
 </context>
 </TS>

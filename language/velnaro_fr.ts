@@ -371,6 +371,18 @@
         <source>كيف حُسب هذا المبلغ؟</source>
         <translation>Comment ce montant a-t-il été calculé ?</translation>
     </message>
+    <message>
+        <source>لا تمكن المقارنة</source>
+        <translation>Comparaison impossible</translation>
+    </message>
+    <message>
+        <source>السلم أو الرتبة المكتوبة ليست من عناصر القائمة.</source>
+        <translation>l’échelle ou l’échelon saisi ne figure pas dans la liste.</translation>
+    </message>
+    <message>
+        <source>مستند محمول</source>
+        <translation>Document PDF</translation>
+    </message>
 </context>
 <context>
     <name>explanation</name>
@@ -681,6 +693,232 @@
     <message>
         <source>للتوضيح الكامل: انقر مرتين، أو اضغط %1، أو اختر «%2» من قائمة السياق.</source>
         <translation>Pour l’explication complète : double-cliquez, appuyez sur %1 ou choisissez « %2 » dans le menu contextuel.</translation>
+    </message>
+</context>
+<context>
+    <name>pictures</name>
+    <message>
+        <source>الطفل %1</source>
+        <translation>Le %1 enfant</translation>
+    </message>
+    <message>
+        <source>من الطفل %1 إلى الطفل %2</source>
+        <translation>Du %1 au %2 enfant</translation>
+    </message>
+    <message>
+        <source>يتوقف التعويض عن الإقامة على المنطقة التي يقع فيها مقر عمل الموظف، ويُصرف شهريًا. وهو نسبة مئوية من الراتب الأساسي تختلف من منطقة إلى أخرى:</source>
+        <translation>L’indemnité de résidence dépend de la zone où se trouve le lieu de travail du fonctionnaire ; elle est versée chaque mois. C’est un pourcentage du traitement de base, qui varie d’une zone à l’autre :</translation>
+    </message>
+    <message>
+        <source>المنطقة</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>النسبة من الراتب الأساسي</source>
+        <translation>Taux du traitement de base</translation>
+    </message>
+    <message>
+        <source>العمالات والأقاليم المعنية</source>
+        <translation>Préfectures et provinces concernées</translation>
+    </message>
+    <message>
+        <source>العمالات والأقاليم المصنفة في المنطقة «%1» حسب التقسيم الجاري به العمل</source>
+        <translation>Préfectures et provinces classées en zone « %1 » selon le découpage en vigueur</translation>
+    </message>
+    <message>
+        <source>تُحدَّد المنطقة حسب مقر العمل، ويمكن التأكد منها لدى المصلحة المكلفة بشؤون الموظفين.</source>
+        <translation>La zone dépend du lieu de travail ; le service du personnel peut la confirmer.</translation>
+    </message>
+    <message>
+        <source>التعويض عن الأعباء الخاصة = %1 من الراتب الأساسي السنوي</source>
+        <translation>Indemnité de charges spéciales = %1 du traitement de base annuel</translation>
+    </message>
+    <message>
+        <source>يُصرف التعويض العائلي شهريًا عن كل طفل، في حدود %1 أطفال:</source>
+        <translation>L’allocation familiale est versée chaque mois pour chaque enfant, dans la limite de %1 enfants :</translation>
+    </message>
+    <message>
+        <source>ترتيب الطفل</source>
+        <translation>Rang de l’enfant</translation>
+    </message>
+    <message>
+        <source>المبلغ الشهري</source>
+        <translation>Montant mensuel</translation>
+    </message>
+    <message>
+        <source>المبلغ السنوي</source>
+        <translation>Montant annuel</translation>
+    </message>
+    <message>
+        <source>عن كل شخص: %1 في السنة</source>
+        <translation>Par personne : %1 par an</translation>
+    </message>
+    <message>
+        <source>الحد الأقصى للخصم: %1 في السنة</source>
+        <translation>Déduction maximale : %1 par an</translation>
+    </message>
+    <message>
+        <source>مبلغ التعويض في السنة = الراتب الأساسي السنوي × نسبة المنطقة ÷ 100، والمبلغ الشهري هو المبلغ السنوي مقسومًا على %1.</source>
+        <translation>Indemnité annuelle = traitement de base annuel × taux de la zone ÷ 100 ; le montant mensuel est le montant annuel divisé par %1.</translation>
+    </message>
+    <message>
+        <source>يستفيد الموظفون العاملون في الأقاليم الصحراوية المسترجعة، زيادةً على الراتب الأساسي والتعويضات النظامية، من تعويض عن الأعباء الخاصة يساوي %1 من الراتب الأساسي المطابق لرتبتهم.</source>
+        <translation>Les fonctionnaires en poste dans les provinces sahariennes récupérées perçoivent, en plus du traitement de base et des indemnités statutaires, une indemnité de charges spéciales égale à %1 du traitement de base de leur grade.</translation>
+    </message>
+    <message>
+        <source>اختر «%1» في قائمة الأعباء الخاصة إن كان مقر عملك في هذه الأقاليم، وإلا فاختر «%2».</source>
+        <translation>Choisissez « %1 » dans la liste des charges spéciales si votre lieu de travail se trouve dans ces provinces, sinon choisissez « %2 ».</translation>
+    </message>
+    <message>
+        <source>المبلغ الشهري = المبلغ السنوي ÷ %1. ولا يخضع التعويض العائلي للضريبة العامة على الدخل.</source>
+        <translation>Montant mensuel = montant annuel ÷ %1. L’allocation familiale n’est pas soumise à l’impôt général sur le revenu.</translation>
+    </message>
+    <message>
+        <source>يُخصم من الضريبة العامة على الدخل مبلغ %1 في السنة عن كل شخص يتكفل به الموظف: الزوجة والأطفال وغيرهم من الأطفال الذين في كفالته. ولا يتجاوز الخصم مبلغ الضريبة.</source>
+        <translation>L’impôt général sur le revenu est réduit de %1 par an pour chaque personne à la charge du fonctionnaire : le conjoint, les enfants et les autres enfants qu’il a à charge. La déduction ne dépasse jamais le montant de l’impôt.</translation>
+    </message>
+    <message>
+        <source>حاسبة الأجرة السنوية والشهرية للموظفين</source>
+        <translation>Calculateur du salaire annuel et mensuel des fonctionnaires</translation>
+    </message>
+    <message>
+        <source>نسخة سطح المكتب، الإصدار %1</source>
+        <translation>Version de bureau, édition %1</translation>
+    </message>
+    <message>
+        <source>من إنجاز المساهمين في مشروع Velnaro</source>
+        <translation>Réalisé par les contributeurs du projet Velnaro</translation>
+    </message>
+    <message>
+        <source>للتواصل: مستودع الشيفرة المصدرية للمشروع</source>
+        <translation>Contact : le dépôt du code source du projet</translation>
+    </message>
+    <message>
+        <source>(انظر ملف التعريف في المستودع)</source>
+        <translation>(voir le fichier README du dépôt)</translation>
+    </message>
+    <message>
+        <source>لا يزال البرنامج قيد التطوير</source>
+        <translation>Le programme est encore en cours de développement</translation>
+    </message>
+    <message>
+        <source>الأول</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>الثاني</source>
+        <translation>deuxième</translation>
+    </message>
+    <message>
+        <source>الثالث</source>
+        <translation>troisième</translation>
+    </message>
+    <message>
+        <source>الرابع</source>
+        <translation>quatrième</translation>
+    </message>
+    <message>
+        <source>الخامس</source>
+        <translation>cinquième</translation>
+    </message>
+    <message>
+        <source>السادس</source>
+        <translation>sixième</translation>
+    </message>
+    <message>
+        <source>السابع</source>
+        <translation>septième</translation>
+    </message>
+    <message>
+        <source>الثامن</source>
+        <translation>huitième</translation>
+    </message>
+    <message>
+        <source>التاسع</source>
+        <translation>neuvième</translation>
+    </message>
+    <message>
+        <source>العاشر</source>
+        <translation>dixième</translation>
+    </message>
+</context>
+<context>
+    <name>compare</name>
+    <message>
+        <source>إغلاق</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>جدول المقارنة %1</source>
+        <translation>Tableau de comparaison %1</translation>
+    </message>
+    <message>
+        <source>عدد السلالم غير المدرجة لأنها لا تضم رتبة في موضع رتبتك: %1</source>
+        <translation>Échelles non listées, faute d’échelon à la place du vôtre : %1</translation>
+    </message>
+    <message>
+        <source>اختيارك ليس من عناصر القائمة، فالفرق محسوب عن أجرتك كما هي.</source>
+        <translation>Votre choix ne figure pas dans la liste ; l’écart est calculé par rapport à votre salaire tel quel.</translation>
+    </message>
+    <message>
+        <source>عدد الأطفال</source>
+        <translation>Nombre d’enfants</translation>
+    </message>
+    <message>
+        <source>الأشخاص المتكفل بهم</source>
+        <translation>Personnes à charge</translation>
+    </message>
+    <message>
+        <source>الفرق في الأجرة الشهرية</source>
+        <translation>Écart de salaire mensuel</translation>
+    </message>
+    <message>
+        <source>الفرق في الأجرة السنوية</source>
+        <translation>Écart de salaire annuel</translation>
+    </message>
+    <message>
+        <source>وضعك الحالي</source>
+        <translation>Votre situation actuelle</translation>
+    </message>
+    <message>
+        <source>المبلغ</source>
+        <translation>Rubrique</translation>
+    </message>
+    <message>
+        <source>الفرق</source>
+        <translation>Écart</translation>
+    </message>
+    <message>
+        <source>السارية %1</source>
+        <translation>En vigueur %1</translation>
+    </message>
+    <message>
+        <source>السابقة %1</source>
+        <translation>Précédentes %1</translation>
+    </message>
+    <message>
+        <source>القواعد السارية: %1؛ القواعد السابقة: %2</source>
+        <translation>Règles en vigueur : %1 ; règles précédentes : %2</translation>
+    </message>
+    <message>
+        <source>حسب الرتبة</source>
+        <translation>Par échelon</translation>
+    </message>
+    <message>
+        <source>حسب السلم</source>
+        <translation>Par échelle</translation>
+    </message>
+    <message>
+        <source>حسب المنطقة</source>
+        <translation>Par zone</translation>
+    </message>
+    <message>
+        <source>حسب عدد الأطفال</source>
+        <translation>Par nombre d’enfants</translation>
+    </message>
+    <message>
+        <source>حسب الأشخاص المتكفل بهم</source>
+        <translation>Par personnes à charge</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,7 @@ SlipCaptions slip_captions(const language::Catalogue& catalogue) {
     };
     SlipCaptions captions{
         .title = qt_text(velnaro::application_title) + QStringLiteral(" — ") + text(title_text),
+        .title_words = text(title_text),
         .printed = text(printed_caption),
         .rules = text(rules_caption),
         .choices = text(choices_caption),
@@ -304,7 +305,9 @@ SlipContent slip_content(const pay::PaySession& session, const pay::PayInputs& c
         content.choices[static_cast<std::size_t>(choice)] =
             language::pay_text(catalogue, pay::choice_text(choices, choice));
     }
-    const std::vector<wording::Explanation> explanations = wording::explain_slip(view, separator);
+    // Only the formulas are printed, and a formula holds no words.
+    const std::vector<wording::Explanation> explanations =
+        wording::explain_slip(view, separator, wording::arabic_catalogue());
     for (const pay::FieldView& field : view.fields) {
         SlipAmount& amount = content.amounts[static_cast<std::size_t>(field.field)];
         amount.label = language::pay_text(catalogue, pay::field_title(field.field));
@@ -327,7 +330,8 @@ void pair_languages(SlipContent& content, const SlipContent& second) {
     };
     const SlipCaptions& a = content.captions;
     const SlipCaptions& b = second.captions;
-    for (const auto& [first, other] : {std::pair{&a.title, &b.title},
+    // The program's name leads the title once; the second language adds only the title's words.
+    for (const auto& [first, other] : {std::pair{&a.title, &b.title_words},
                                        {&a.printed, &b.printed},
                                        {&a.rules, &b.rules},
                                        {&a.choices, &b.choices},

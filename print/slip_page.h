@@ -54,7 +54,9 @@ struct SlipHeading {
 /// The page's own captions in one language, and the direction the page reads in: Arabic from
 /// the right, French and English as its mirror, from the left.
 struct SlipCaptions {
+    /// The program's name, then `title_words`.
     QString title;
+    QString title_words;
     QString printed;
     QString rules;
     QString choices;
@@ -104,13 +106,13 @@ void pair_languages(SlipContent& content, const SlipContent& second);
 /// session's rules, in the language of `catalogue`.
 SlipContent slip_content(const pay::PaySession& session, const pay::PayInputs& choices,
                          const QString& decimal_separator, const QDateTime& printed_at,
-                         const language::Catalogue& catalogue = {});
+                         const language::Catalogue& catalogue);
 
 /// The tax bracket the computation put the taxable amount in, as its bounds: "من 0.00 إلى
 /// 30000.00", "أكثر من 30000.00 إلى 50000.00", "أكثر من 180000.00"; for no bracket, the words
 /// that say the amount lies below them all.
 QString tax_bracket_text(const std::optional<pay::BracketReached>& bracket,
-                         const std::string& separator, const language::Catalogue& catalogue = {});
+                         const std::string& separator, const language::Catalogue& catalogue);
 
 /// The slip as text for pasting: the date, the rule set and the choices as the page has them,
 /// a blank line, then one line per amount; each line a caption, a tab and its text.

@@ -29,7 +29,7 @@ void name_application();
 /// ours in the language of `catalogue` (which outlives the application), the direction of menus
 /// and dialogs (right to left in Arabic; the main window's form keeps its own places), and the
 /// font substitution. Call once, before any window.
-void configure_application(QApplication& app, const language::Catalogue& catalogue = {});
+void configure_application(QApplication& app, const language::Catalogue& catalogue);
 
 /// The language the window opens in: the one asked for on the command line, else the one last
 /// chosen in the window (the user's settings), else Arabic, whatever the system's locale. Needs

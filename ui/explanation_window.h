@@ -28,6 +28,6 @@ QString explanation_description(const wording::Explanation& explanation);
 /// `catalogue` (that of the explanation's words), shows it modally over `parent` and drops it
 /// once it is closed (Escape or its close button).
 void open_explanation_window(const wording::Explanation& explanation, const QString& shown,
-                             QWidget* parent, const language::Catalogue& catalogue = {});
+                             QWidget* parent, const language::Catalogue& catalogue);
 
 }  // namespace ui

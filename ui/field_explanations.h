@@ -36,7 +36,7 @@ class FieldExplanations : public QObject {
   public:
     FieldExplanations(const std::array<QLineEdit*, pay::slip_field_count>& fields,
                       const pay::PaySession& session, QObject* parent,
-                      const language::Catalogue& catalogue = {});
+                      const language::Catalogue& catalogue);
 
     /// The action that opens the explanation window of `field` (Shift+F1 while the field has the
     /// focus), for the field's context menu.

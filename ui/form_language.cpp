@@ -38,12 +38,13 @@ void fit_caption(QLabel& label) {
     if (width <= room) {
         return;
     }
-    // A text's width follows its size: start at the size that should just fit, in half points,
-    // and go down while rounding keeps it too wide.
-    font.setPointSizeF(std::max(smallest, std::floor(2 * font.pointSizeF() * room / width) / 2));
+    // A text's width follows its size: start at the size that should just fit, in whole points,
+    // and go down while rounding keeps it too wide. Whole points let captions share sizes, and
+    // each size a caption is drawn at costs the start a font of its own.
+    font.setPointSizeF(std::max(smallest, std::floor(font.pointSizeF() * room / width)));
     while (QFontMetricsF(font).horizontalAdvance(label.text()) > room &&
            font.pointSizeF() > smallest) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+        font.setPointSizeF(font.pointSizeF() - 1);
     }
     label.setFont(font);
 }

@@ -91,10 +91,10 @@ MainWindow::MainWindow(WindowOptions options)
 
     const PictureOpener open = std::move(options.open_picture);
     connect(controls_.about_button, &QToolButton::clicked, this,
-            [this, open] { open(PictureWindow::about, *rules_, this); });
+            [this, open] { open(PictureWindow::about, *rules_, catalogue_, this); });
     for (const ExplanationButton& each : controls_.explanation_buttons) {
         connect(each.button, &QPushButton::clicked, this,
-                [this, open, which = each.window] { open(which, *rules_, this); });
+                [this, open, which = each.window] { open(which, *rules_, catalogue_, this); });
     }
     show_actions_in(*this, options.catalogue);
 }
@@ -110,7 +110,7 @@ void MainWindow::use_rule_set(std::size_t place) {
 
 void MainWindow::open_comparison() {
     ui::open_comparison(*this, ok_action_.session(), ok_action_.previous_session(),
-                        decimal_separator_, present_message_);
+                        decimal_separator_, present_message_, catalogue_);
 }
 
 void MainWindow::centre_on_screen() {

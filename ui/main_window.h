@@ -19,9 +19,10 @@
 
 namespace ui {
 
-/// Opens a picture window modally over the main window, its amounts from `rules`.
-using PictureOpener =
-    std::function<void(PictureWindow which, const pay::PayRules& rules, QWidget* parent)>;
+/// Opens a picture window modally over the main window, its amounts from `rules`, its words in
+/// the language of `catalogue`.
+using PictureOpener = std::function<void(PictureWindow which, const pay::PayRules& rules,
+                                         const language::Catalogue& catalogue, QWidget* parent)>;
 
 /// What the main window takes from its surroundings.
 struct WindowOptions {

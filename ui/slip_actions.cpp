@@ -21,6 +21,8 @@
 #include "print/slip_pdf.h"
 #include "ui/announcement.h"
 #include "ui/application.h"
+#include "ui/file_dialog_words.h"
+#include "ui/form_language.h"
 #include "wording/catalogue.h"
 
 namespace ui {
@@ -45,7 +47,6 @@ constexpr std::string_view copy_caption = "نسخ البيان نصا";
 constexpr std::string_view cannot_save_text = "تعذر حفظ الملف";
 constexpr std::string_view cannot_print_text = "تعذرت الطباعة";
 // The pattern in brackets is read by the file dialog, not by the user.
-constexpr std::string_view pdf_filter = "المستندات المحمولة (*.pdf)";
 constexpr std::string_view saved_pdf_text = "حُفظ البيان في الملف:";
 // Long enough to read a few words, short enough not to linger over the results.
 constexpr int confirmation_ms = 2500;
@@ -71,16 +72,19 @@ QAction* make_action(QWidget& form, std::string_view caption, const char* name,
 
 }  // namespace
 
-bool show_print_dialog(QWidget& parent, QPrinter& printer) {
+bool show_print_dialog(QWidget& parent, QPrinter& printer, const language::Catalogue& catalogue) {
+    // The file the dialog may print to is asked for in a file dialog of its own.
+    const FileDialogWording wording(catalogue);
     QPrintDialog dialog(&printer, &parent);
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString ask_pdf_file(QWidget& parent, const QString& suggested_path) {
-    // The dialog's own texts come from the catalogues installed in the application, as Qt's do.
-    return QFileDialog::getSaveFileName(
-        &parent, QCoreApplication::translate("window", save_pdf_caption.data()), suggested_path,
-        QCoreApplication::translate("window", pdf_filter.data()));
+QString ask_pdf_file(QWidget& parent, const QString& suggested_path,
+                     const language::Catalogue& catalogue) {
+    // Qt's own dialog: a system one would list the files in the system's words, not ours.
+    const std::unique_ptr<QFileDialog> dialog = pdf_file_dialog(
+        parent, shown_text(catalogue, qt_text(save_pdf_caption)), suggested_path, catalogue);
+    return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
 }
 
 QString slip_file_name(const QDate& date) {
@@ -122,7 +126,7 @@ void SlipActions::print() {
     QPrinter printer(QPrinter::HighResolution);
     set_slip_page_layout(printer);
     printer.setDocName(qt_text(application_title));
-    if (!options_.ask_printer(form_, printer)) {
+    if (!options_.ask_printer(form_, printer, options_.catalogue)) {
         return;
     }
     QPainter painter;
@@ -141,7 +145,7 @@ void SlipActions::save_pdf() {
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = QDir(folder).filePath(slip_file_name(slip->printed_at.date()));
-    const QString path = options_.ask_pdf_path(form_, suggested);
+    const QString path = options_.ask_pdf_path(form_, suggested, options_.catalogue);
     if (path.isEmpty()) {
         return;
     }

@@ -22,17 +22,22 @@ namespace ui {
 
 class Announcement;
 
-/// Asks where and how to print; true when the user chose to print on `printer` as set.
-using PrintDialog = std::function<bool(QWidget& parent, QPrinter& printer)>;
+/// Asks where and how to print, in the language of `catalogue`; true when the user chose to print
+/// on `printer` as set.
+using PrintDialog =
+    std::function<bool(QWidget& parent, QPrinter& printer, const language::Catalogue& catalogue)>;
 
-/// Asks for the PDF file to write, starting from a suggested path; empty when cancelled.
-using PdfFileDialog = std::function<QString(QWidget& parent, const QString& suggested_path)>;
+/// Asks for the PDF file to write, starting from a suggested path, in the language of
+/// `catalogue`; empty when cancelled.
+using PdfFileDialog = std::function<QString(QWidget& parent, const QString& suggested_path,
+                                            const language::Catalogue& catalogue)>;
 
 /// The system's print dialog.
-bool show_print_dialog(QWidget& parent, QPrinter& printer);
+bool show_print_dialog(QWidget& parent, QPrinter& printer, const language::Catalogue& catalogue);
 
-/// The system's save-file dialog, for PDF files.
-QString ask_pdf_file(QWidget& parent, const QString& suggested_path);
+/// A save-file dialog for PDF files.
+QString ask_pdf_file(QWidget& parent, const QString& suggested_path,
+                     const language::Catalogue& catalogue);
 
 /// The file name suggested for a slip saved on `date`: velnaro-slip-YYYY-MM-DD.pdf.
 QString slip_file_name(const QDate& date);

@@ -32,11 +32,10 @@ struct Explanation {
 /// the whole and decimal parts of the numbers. The view must be made with its explanations
 /// (`pay::ViewDetail::explained`).
 std::vector<Explanation> explain_slip(const pay::SlipView& view, std::string_view separator,
-                                      const Catalogue& catalogue = arabic_catalogue());
+                                      const Catalogue& catalogue);
 
 /// The explanation of one field of `view`, as `explain_slip` words it.
 Explanation explain_field(const pay::SlipView& view, pay::SlipField field,
-                          std::string_view separator,
-                          const Catalogue& catalogue = arabic_catalogue());
+                          std::string_view separator, const Catalogue& catalogue);
 
 }  // namespace wording

@@ -13,6 +13,7 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include "language/catalogue.h"
 #include "pay/pay_session.h"
 #include "pay/slip_view.h"
 #include "pdf_text.h"
@@ -41,13 +42,18 @@ pay::PayInputs top_bracket_choices() {
 
 const QDateTime printed_at(QDate(2026, 3, 14), QTime(9, 26));
 
+// The catalogue the programs speak without --language.
+language::Catalogue arabic() {
+    return language::Catalogue::of(language::Language::ar);
+}
+
 print::SlipContent content_of(const pay::PayInputs& choices, const QString& separator,
                               const pay::PayRules& rules = pay::built_in_rules()) {
     pay::PaySession session(separator.toStdString(), rules);
     if (session.press_ok(choices)) {
         qFatal("the worked choices were refused");
     }
-    return print::slip_content(session, choices, separator, printed_at);
+    return print::slip_content(session, choices, separator, printed_at, arabic());
 }
 
 QString without_space(QString text) {
@@ -443,7 +449,7 @@ class SlipPageTest : public QObject {
     void the_bracket_line_gives_the_bounds_of_the_bracket_reached() {
         QFETCH(std::optional<pay::BracketReached>, bracket);
         QFETCH(QString, line);
-        QCOMPARE(print::tax_bracket_text(bracket, "."), line);
+        QCOMPARE(print::tax_bracket_text(bracket, ".", arabic()), line);
     }
 
     // A taxable amount shown as a bracket's bound but computed a hair above it is printed in
@@ -457,7 +463,7 @@ class SlipPageTest : public QObject {
         QCOMPARE(session.text(pay::SlipField::taxable_amount), std::string("47553.15"));
         QCOMPARE(session.text(pay::SlipField::tax_rate_label), std::string("10 %"));
         const print::SlipContent content =
-            print::slip_content(session, inputs, QStringLiteral("."), printed_at);
+            print::slip_content(session, inputs, QStringLiteral("."), printed_at, arabic());
         QCOMPARE(content.bracket, QStringLiteral("أكثر من 47553.15 إلى 50000.00"));
     }
 
@@ -474,7 +480,7 @@ class SlipPageTest : public QObject {
         pay::PaySession session(".", rules);
         QVERIFY(!session.press_ok(test_support::worked_slip_inputs()));
         const print::SlipContent content = print::slip_content(
-            session, test_support::worked_slip_inputs(), QStringLiteral("."), printed_at);
+            session, test_support::worked_slip_inputs(), QStringLiteral("."), printed_at, arabic());
         const print::SlipContent built_in =
             content_of(test_support::worked_slip_inputs(), QStringLiteral("."));
         const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::amounts);
@@ -488,7 +494,7 @@ class SlipPageTest : public QObject {
             QCOMPARE(content.amounts[at].monthly,
                      QString::fromStdString(view.field(info.field).monthly_text));
         }
-        QCOMPARE(content.bracket, print::tax_bracket_text(view.bracket, "."));
+        QCOMPARE(content.bracket, print::tax_bracket_text(view.bracket, ".", arabic()));
         QVERIFY(content.bracket != built_in.bracket);
         const auto base = static_cast<std::size_t>(pay::SlipField::annual_base_salary);
         QVERIFY(content.amounts[base].monthly != built_in.amounts[base].monthly);
@@ -516,6 +522,34 @@ class SlipPageTest : public QObject {
               content.amounts[base].monthly, without_space(content.bracket)}) {
             QVERIFY2(text.contains(expected), qPrintable(expected));
         }
+    }
+
+    // A bilingual page names the program once in its title, then the title's words in both
+    // languages.
+    void a_bilingual_title_names_the_program_once_data() {
+        QTest::addColumn<language::Language>("second");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("ar+fr") << language::Language::fr << QStringLiteral("Bulletin de paie");
+        QTest::newRow("ar+en") << language::Language::en << QStringLiteral("Pay slip");
+    }
+    void a_bilingual_title_names_the_program_once() {
+        QFETCH(language::Language, second);
+        QFETCH(QString, words);
+        pay::PaySession session(".", pay::built_in_rules());
+        QVERIFY(!session.press_ok(test_support::worked_slip_inputs()));
+        const auto content_in = [&](const language::Catalogue& catalogue) {
+            return print::slip_content(session, test_support::worked_slip_inputs(),
+                                       QStringLiteral("."), printed_at, catalogue);
+        };
+        print::SlipContent content = content_in(arabic());
+        print::pair_languages(content, content_in(language::Catalogue::of(second)));
+        const print::PageLayout page = print::lay_out_slip_page(content);
+        const auto title = std::find_if(page.texts.begin(), page.texts.end(), [](const auto& text) {
+            return text.text.contains(QStringLiteral("بيان الأجرة"));
+        });
+        QVERIFY(title != page.texts.end());
+        QCOMPARE(title->text.count(QStringLiteral("Velnaro")), 1);
+        QVERIFY2(title->text.contains(words), qPrintable(title->text));
     }
 
     void the_copied_text_has_a_line_per_amount() {

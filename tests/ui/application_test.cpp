@@ -36,7 +36,7 @@ class ApplicationTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void initTestCase() { ui::configure_application(*qApp); }
+    void initTestCase() { ui::configure_application(*qApp, catalogue_); }
 
     // Menus and Qt's dialogs read right to left, as Qt's Arabic texts in them do.
     void reads_right_to_left_with_arabic_texts() {
@@ -209,6 +209,9 @@ class ApplicationTest : public QObject {
             QVERIFY(!message->contains(QLatin1Char('\n')));
         }
     }
+
+  private:
+    const language::Catalogue catalogue_ = language::Catalogue::of(language::Language::ar);
 };
 
 QTEST_MAIN(ApplicationTest)

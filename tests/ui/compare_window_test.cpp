@@ -322,7 +322,7 @@ class CompareWindowTest : public QObject {
   private slots:
     void saysThereIsNothingToCompareBeforeAnyComputation() {
         gui_test::ModalGuard guard;
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         press_compare_keys(shown);
         shown.press_ok();  // refused: every list is empty
         shown.messages.clear();
@@ -337,7 +337,7 @@ class CompareWindowTest : public QObject {
     // computes every row afresh, has none.
     void saysWhenTheLastComputationCannotBeComparedAlone() {
         gui_test::ModalGuard guard;
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         gui_test::retype(shown.list("Combo1"), QStringLiteral("9"));
@@ -351,7 +351,7 @@ class CompareWindowTest : public QObject {
 
     void showsTheTablesOfTheLastOkPress() {
         gui_test::ModalGuard guard;
-        ShownWindow shown(QStringLiteral("#"));
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("#"));
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         // Changed after the press: the comparison keeps the children of the press.
@@ -392,8 +392,9 @@ class CompareWindowTest : public QObject {
         QVERIFY(seen.gain_colour.isValid());
         QVERIFY(seen.loss_colour.isValid());
         QVERIFY(seen.gain_colour != seen.loss_colour);
-        QCOMPARE(seen.own_row_header, ui::own_row_caption());
-        QCOMPARE(seen.own_cell_description, ui::own_row_caption());
+        QCOMPARE(seen.own_row_header, ui::CompareWords::of(gui_test::arabic_catalogue()).own_row);
+        QCOMPARE(seen.own_cell_description,
+                 ui::CompareWords::of(gui_test::arabic_catalogue()).own_row);
 
         const QString header = QStringLiteral(
             "عدد الأطفال\tمجموع الراتب الأساسي والتعويضات\tمجموع الاقتطاعات من الأجرة\t"
@@ -415,7 +416,7 @@ class CompareWindowTest : public QObject {
         QFETCH(bool, with_previous_rules);
         gui_test::ModalGuard guard;
         const pay::PayRules previous = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(),
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
                           with_previous_rules ? &previous : nullptr);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
@@ -444,7 +445,8 @@ class CompareWindowTest : public QObject {
     void ctrlTabMovesFromTableToTable() {
         gui_test::ModalGuard guard;
         const pay::PayRules previous = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), &previous);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          &previous);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         gui_test::AccessibilitySpy spy;
@@ -513,7 +515,7 @@ class CompareWindowTest : public QObject {
 
     void isNamedForScreenReaders() {
         gui_test::ModalGuard guard;
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         Seen seen;
@@ -535,7 +537,7 @@ class CompareWindowTest : public QObject {
     // Scale 11, rank 12: the thirteenth rank, in no other scale's list.
     void notesTheScalesLeftOut() {
         gui_test::ModalGuard guard;
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         gui_test::pick_with_keys(shown.list("Combo1"), 2);
         gui_test::pick_with_keys(shown.list("Combo9"), 12);
@@ -553,7 +555,7 @@ class CompareWindowTest : public QObject {
     void theChoicesTabsComputeWithTheRulesInEffect() {
         gui_test::ModalGuard guard;
         const pay::PayRules raised = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), raised);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), raised);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         Seen seen;
@@ -571,7 +573,7 @@ class CompareWindowTest : public QObject {
     void theOwnRowShowsWhatTheWindowShowsWithATypedZone() {
         using Column = ui::ComparisonModel::Column;
         gui_test::ModalGuard guard;
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         const QString allowance = shown.field("Text3").text();
@@ -649,7 +651,7 @@ class CompareWindowTest : public QObject {
     // figures, no row numbers.
     void opensWithinTheScreenWithTablesSizedToTheirContents() {
         gui_test::ModalGuard guard;
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QRect frame;
@@ -712,7 +714,7 @@ class CompareWindowTest : public QObject {
     void aClickOnAColumnHeaderSorts() {
         using Column = ui::ComparisonModel::Column;
         gui_test::ModalGuard guard;
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QList<double> ascending;
@@ -775,12 +777,14 @@ class CompareWindowTest : public QObject {
     void theRuleSetsTabSaysPressOkFirstBeforeAnyComputation() {
         gui_test::ModalGuard guard;
         const pay::PayRules previous = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), &previous);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          &previous);
         const SeenRules seen = open_and_inspect_rules(shown, guard);
         QCOMPARE(guard.pending(), 0U);
         QCOMPARE(guard.take_unexpected(), QStringList());
         QCOMPARE(shown.messages.size(), 0U);
-        QCOMPARE(seen.tab_captions, QStringList{ui::rules_tab_caption()});
+        QCOMPARE(seen.tab_captions,
+                 QStringList{ui::CompareWords::of(gui_test::arabic_catalogue()).rules_tab});
         QVERIFY(!seen.has_table);
         QCOMPARE(seen.first_tab_note, qt_text(wording::nothing_computed_text()));
         QVERIFY(seen.note_takes_focus);
@@ -794,15 +798,19 @@ class CompareWindowTest : public QObject {
     // The same rules on both sides: every amount the same, every difference zero.
     void theRuleSetsTabShowsNoDifferenceBetweenEqualRules() {
         gui_test::ModalGuard guard;
-        const pay::PayRules same = pay::built_in_rules();
-        ShownWindow shown(QStringLiteral(","), pay::built_in_rules(), &same);
+        // A set of its own that holds the same rules.
+        const pay::PayRules same =  // NOLINT(performance-unnecessary-copy-initialization)
+            pay::built_in_rules();
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral(","), pay::built_in_rules(),
+                          &same);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         const SeenRules seen = open_and_inspect_rules(shown, guard);
         QCOMPARE(guard.pending(), 0U);
         QCOMPARE(seen.tab_captions.size(),
                  static_cast<qsizetype>(pay::all_compare_axes.size() + 1));
-        QCOMPARE(seen.tab_captions.back(), ui::rules_tab_caption());
+        QCOMPARE(seen.tab_captions.back(),
+                 ui::CompareWords::of(gui_test::arabic_catalogue()).rules_tab);
 
         QStringList titles;
         QStringList window_texts;
@@ -839,7 +847,7 @@ class CompareWindowTest : public QObject {
         const pay::PayRules& built_in = pay::built_in_rules();
         const pay::PayRules& in_effect = raised_in_effect ? raised : built_in;
         const pay::PayRules& previous = raised_in_effect ? built_in : raised;
-        ShownWindow shown(QStringLiteral("."), in_effect, &previous);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), in_effect, &previous);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         gui_test::pick_with_keys(shown.list("Combo5"), 5);
@@ -870,7 +878,8 @@ class CompareWindowTest : public QObject {
     void aCarriedComputationShowsTheRuleSetsTabAlone() {
         gui_test::ModalGuard guard;
         const pay::PayRules raised = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), raised, &pay::built_in_rules());
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), raised,
+                          &pay::built_in_rules());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         gui_test::retype(shown.list("Combo1"), QStringLiteral("9"));
@@ -884,7 +893,8 @@ class CompareWindowTest : public QObject {
         const SeenRules seen = open_and_inspect_rules(shown, guard);
         QCOMPARE(guard.pending(), 0U);
         QCOMPARE(shown.messages.size(), 0U);
-        QCOMPARE(seen.tab_captions, QStringList{ui::rules_tab_caption()});
+        QCOMPARE(seen.tab_captions,
+                 QStringList{ui::CompareWords::of(gui_test::arabic_catalogue()).rules_tab});
         QCOMPARE(seen.note, qt_text(ui::cannot_compare_text));
         QCOMPARE(seen.focused, QStringLiteral("comparison_rules"));
         QCOMPARE(seen.in_effect, shown_texts(session_after(raised, presses, QStringLiteral("."))));
@@ -895,7 +905,8 @@ class CompareWindowTest : public QObject {
     void theRuleSetsTabIsNamedAndReachedByKeyboard() {
         gui_test::ModalGuard guard;
         const pay::PayRules previous = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), &previous);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          &previous);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         const SeenRules seen = open_and_inspect_rules(shown, guard);
@@ -922,7 +933,8 @@ class CompareWindowTest : public QObject {
     void theRuleSetsTabShowsEveryRowWhereTheScreenAllows() {
         gui_test::ModalGuard guard;
         const pay::PayRules previous = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), &previous);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          &previous);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         int rows = 0;
@@ -956,7 +968,7 @@ class CompareWindowTest : public QObject {
     }
 
     void isInThePanelsContextMenu() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         for (const char* name : {"Label31", "Label28"}) {
             auto* panel = shown.window().findChild<QLabel*>(QLatin1String(name));
             QVERIFY(panel != nullptr);

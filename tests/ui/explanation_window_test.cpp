@@ -157,7 +157,7 @@ class ExplanationWindowTest : public QObject {
         QFETCH(QString, separator);
         QFETCH(QString, field);
         QFETCH(QString, formula);
-        ShownWindow shown(separator);
+        ShownWindow shown(gui_test::arabic_catalogue(), separator);
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& edit = shown.field(field.toLatin1().constData());
@@ -172,7 +172,7 @@ class ExplanationWindowTest : public QObject {
     // The focus shows no tooltip over the results around the field; the field describes its
     // amount to a screen reader.
     void keyboard_focus_describes_the_explanation() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& residence = shown.field("Text3");
@@ -200,7 +200,7 @@ class ExplanationWindowTest : public QObject {
     }
     void a_fields_description_adds_only_the_explanation() {
         QFETCH(QString, field);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& edit = shown.field(field.toLatin1().constData());
@@ -224,7 +224,7 @@ class ExplanationWindowTest : public QObject {
     // The window's text is read as the value of its text box, once: neither its name nor a
     // description repeats it.
     void the_windows_text_is_read_once() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& monthly = shown.field("Text20");
@@ -256,7 +256,7 @@ class ExplanationWindowTest : public QObject {
     // The pointer resting on a field shows its tooltip; a click on another field where the
     // tooltip lies reaches that field, and Escape dismisses the tooltip without moving the focus.
     void the_tooltip_takes_no_click_and_escape_dismisses_it() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QWindow* window = shown.window().windowHandle();
@@ -282,7 +282,7 @@ class ExplanationWindowTest : public QObject {
 
     // The tooltip goes as soon as the pointer leaves its field.
     void the_tooltip_goes_when_the_pointer_leaves_the_field() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QWindow* window = shown.window().windowHandle();
@@ -298,7 +298,7 @@ class ExplanationWindowTest : public QObject {
     }
 
     void a_double_click_opens_the_window_of_the_income_tax() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         Seen seen;
@@ -327,7 +327,7 @@ class ExplanationWindowTest : public QObject {
     }
 
     void numbers_and_formulas_are_drawn_left_to_right() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         // Each left-to-right run of the text (a formula line, an amount, "10 %"), read from the
@@ -370,7 +370,7 @@ class ExplanationWindowTest : public QObject {
     }
 
     void shift_f1_opens_the_window_and_escape_closes_it() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& residence = shown.field("Text3");
@@ -407,7 +407,7 @@ class ExplanationWindowTest : public QObject {
     void the_context_menu_opens_the_fields_window() {
         QFETCH(QString, field);
         QFETCH(QString, formula);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& edit = shown.field(field.toLatin1().constData());
@@ -467,8 +467,7 @@ class ExplanationWindowTest : public QObject {
     void the_tooltip_says_how_to_open_the_window() {
         QFETCH(language::Language, language);
         QFETCH(QStringList, ways);
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr, {}, 0,
-                          language::Catalogue::of(language));
+        ShownWindow shown(language::Catalogue::of(language));
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& edit = shown.field("Text3");
@@ -484,8 +483,7 @@ class ExplanationWindowTest : public QObject {
     // A French window explains in French, read left to right: the rule's sentence with the zone
     // picked (C, 10 %) and no Arabic word, whichever language the sentences are written in.
     void a_french_tooltip_explains_in_french() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr, {}, 0,
-                          language::Catalogue::of(language::Language::fr));
+        ShownWindow shown(language::Catalogue::of(language::Language::fr));
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QLineEdit& edit = shown.field("Text3");
@@ -514,8 +512,7 @@ class ExplanationWindowTest : public QObject {
     // An English window's explanation window: English title, left to right, the field's English
     // name, the sentence and the named numbers in English.
     void an_english_window_opens_an_english_explanation() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr, {}, 0,
-                          language::Catalogue::of(language::Language::en));
+        ShownWindow shown(language::Catalogue::of(language::Language::en));
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         Seen seen;
@@ -538,7 +535,7 @@ class ExplanationWindowTest : public QObject {
     }
 
     void the_close_button_closes_the_window() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         bool closed = false;
         QString text;
         guard_.expect([&](QWidget& window) {
@@ -557,7 +554,7 @@ class ExplanationWindowTest : public QObject {
     }
 
     void a_carried_field_says_it_was_kept() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         // An alef without hamza is no zone: the residence allowance keeps its 1819.42.
@@ -573,7 +570,7 @@ class ExplanationWindowTest : public QObject {
     }
 
     void the_window_is_as_high_as_its_text() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         Seen before;
         guard_.expect([&](QWidget& window) { before = read_window(window); });
         QTest::mouseDClick(&shown.field("Text10"), Qt::LeftButton);
@@ -601,7 +598,7 @@ class ExplanationWindowTest : public QObject {
     }
     void the_monthly_field_answers_after_a_picture_window() {
         QFETCH(QString, button);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         shown.open_pictures = true;
         pick_scale_9_rank_1(shown);
         shown.press_ok();
@@ -635,7 +632,7 @@ class ExplanationWindowTest : public QObject {
     // Should a control of the window get a native window of its own, so do its siblings, the
     // announcement over the monthly pay among them: the click still goes to the field.
     void a_native_announcement_lets_clicks_through() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
         shown.press_ok();
         QWidget* announcement = shown.window().findChild<QWidget*>(QStringLiteral("Announcement"));

@@ -144,11 +144,13 @@ pay::PayRules raised_point_value_rules() {
 
 const QDateTime ShownWindow::now(QDate(2026, 3, 14), QTime(9, 26));
 
-ShownWindow::ShownWindow(const QString& decimal_separator, const pay::PayRules& rules,
-                         const pay::PayRules* previous_rules,
-                         std::vector<const pay::PayRules*> rule_sets, std::size_t set_in_use,
+language::Catalogue arabic_catalogue() {
+    return language::Catalogue::of(language::Language::ar);
+}
 
-                         const language::Catalogue& catalogue) {
+ShownWindow::ShownWindow(const language::Catalogue& catalogue, const QString& decimal_separator,
+                         const pay::PayRules& rules, const pay::PayRules* previous_rules,
+                         std::vector<const pay::PayRules*> rule_sets, std::size_t set_in_use) {
     ui::WindowOptions options{.rules = rules};
     options.catalogue = catalogue;
     options.previous_rules = previous_rules;
@@ -160,18 +162,19 @@ ShownWindow::ShownWindow(const QString& decimal_separator, const pay::PayRules& 
         messages.push_back(message);
     };
     options.open_picture = [this](ui::PictureWindow which, const pay::PayRules& drawn_with,
-                                  QWidget* parent) {
+                                  const language::Catalogue& words, QWidget* parent) {
         pictures.push_back(which);
         picture_rules.push_back(&drawn_with);
+        picture_languages.push_back(words.language());
         if (open_pictures) {
-            ui::open_picture_window(which, drawn_with, parent);
+            ui::open_picture_window(which, drawn_with, words, parent);
         }
     };
-    options.ask_pdf_path = [this](QWidget&, const QString& suggested) {
+    options.ask_pdf_path = [this](QWidget&, const QString& suggested, const language::Catalogue&) {
         suggested_pdf_paths << suggested;
         return pdf_path_answer;
     };
-    options.ask_printer = [this](QWidget&, QPrinter& printer) {
+    options.ask_printer = [this](QWidget&, QPrinter& printer, const language::Catalogue&) {
         ++print_dialogs;
         if (print_to_file.isEmpty()) {
             return false;

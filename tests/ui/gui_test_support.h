@@ -92,18 +92,20 @@ using test_support::worked_slip_inputs;
 /// amount that rests on the base salary changes.
 pay::PayRules raised_point_value_rules();
 
+/// The catalogue the window speaks without --language: Arabic, as the program builds it.
+language::Catalogue arabic_catalogue();
+
 /// A main window on screen and active, with its messages and picture windows recorded instead
-/// of shown. It computes with `rules` and compares them with `previous_rules` when given; both
-/// outlive it.
+/// of shown. It speaks the language of `catalogue`, computes with `rules` and compares them with
+/// `previous_rules` when given; both outlive it.
 class ShownWindow {
   public:
-    explicit ShownWindow(const QString& decimal_separator = QStringLiteral("."),
+    explicit ShownWindow(const language::Catalogue& catalogue,
+                         const QString& decimal_separator = QStringLiteral("."),
                          const pay::PayRules& rules = pay::built_in_rules(),
                          const pay::PayRules* previous_rules = nullptr,
                          std::vector<const pay::PayRules*> rule_sets = {},
-                         std::size_t set_in_use = 0,
-
-                         const language::Catalogue& catalogue = {});
+                         std::size_t set_in_use = 0);
 
     ui::MainWindow& window() { return *window_; }
     QComboBox& list(const char* name);
@@ -120,6 +122,8 @@ class ShownWindow {
     std::vector<ui::PictureWindow> pictures;
     /// The rules each picture window was to be drawn with.
     std::vector<const pay::PayRules*> picture_rules;
+    /// The language each picture window was to speak.
+    std::vector<language::Language> picture_languages;
     /// Whether the picture windows also open, modally, as the program opens them.
     bool open_pictures = false;
 
@@ -140,11 +144,12 @@ class ShownWindow {
 }  // namespace gui_test
 
 /// A test main that sets the application up as the program does.
-#define VELNARO_GUI_TEST_MAIN(TestClass)        \
-    int main(int argc, char* argv[]) {          \
-        QApplication app(argc, argv);           \
-        ui::configure_application(app);         \
-        TestClass test;                         \
-        QTEST_SET_MAIN_SOURCE_PATH              \
-        return QTest::qExec(&test, argc, argv); \
+#define VELNARO_GUI_TEST_MAIN(TestClass)                                    \
+    int main(int argc, char* argv[]) {                                      \
+        QApplication app(argc, argv);                                       \
+        const language::Catalogue catalogue = gui_test::arabic_catalogue(); \
+        ui::configure_application(app, catalogue);                          \
+        TestClass test;                                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                                          \
+        return QTest::qExec(&test, argc, argv);                             \
     }

@@ -111,7 +111,7 @@ class MainWindowTest : public QObject {
     }
 
     void starts_empty_with_the_focus_in_the_scale_list() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QCOMPARE(shown.window().windowTitle(), QStringLiteral("Velnaro  2010"));
         QCOMPARE(shown.window().size(), QSize(792, 544));
         QCOMPARE(QApplication::focusWidget() != nullptr, true);
@@ -296,7 +296,7 @@ class MainWindowTest : public QObject {
     }
 
     void list_texts_sit_at_the_right() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         gui_test::pick_with_keys(shown.list("Combo5"), 3);
         gui_test::pick_with_keys(shown.list("Combo3"), 1);
         const QImage image = shown.window().grab().toImage();
@@ -402,7 +402,7 @@ class MainWindowTest : public QObject {
     }
     void a_focused_control_shows_a_frame() {
         QFETCH(QString, control);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         shown.pick_worked_slip();
         shown.press_ok();
         QWidget& window = shown.window();
@@ -481,12 +481,12 @@ class MainWindowTest : public QObject {
     }
 
     void tab_follows_the_focus_order() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QCOMPARE(tab_round(shown), start_focus_order);
     }
 
     void tab_skips_the_hidden_rank_lists() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         gui_test::pick_with_keys(shown.list("Combo1"), 2);  // scale 11: Combo9 alone
         QStringList expected = start_focus_order;
         expected.removeOne(QStringLiteral("Combo2"));
@@ -496,7 +496,7 @@ class MainWindowTest : public QObject {
     }
 
     void result_fields_read_as_read_only_text() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         shown.pick_worked_slip();
         shown.press_ok();
         for (QLineEdit* field : shown.window().controls().result_fields) {
@@ -529,7 +529,7 @@ class MainWindowTest : public QObject {
 
     // A screen reader meets each name once, except a label and the control it names.
     void no_two_elements_share_a_name() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         shown.pick_worked_slip();
         shown.press_ok();
         QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&shown.window());
@@ -563,7 +563,7 @@ class MainWindowTest : public QObject {
 
     // The isolates that keep amounts and formulas in order when drawn are not read out.
     void what_is_read_holds_no_bidi_marks() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         shown.pick_worked_slip();
         shown.press_ok();
         QAccessibleInterface* form = QAccessible::queryAccessibleInterface(&shown.window());
@@ -688,7 +688,7 @@ class MainWindowTest : public QObject {
         QFETCH(QString, list);
         QFETCH(QString, label);
         QFETCH(int, item);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QComboBox& picked = shown.list(list.toLatin1().constData());
         auto* caption_label = shown.window().findChild<QLabel*>(label);
         // The label's name: its caption as read, or more where the caption serves two things.
@@ -710,7 +710,7 @@ class MainWindowTest : public QObject {
     }
 
     void the_rank_label_follows_the_rank_list_on_screen() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         const auto* rank_label = shown.window().findChild<QLabel*>(QStringLiteral("Label1"));
         QCOMPARE(rank_label->buddy(), &shown.list("Combo10"));
         gui_test::pick_with_keys(shown.list("Combo1"), 1);  // scale 10: Combo8 alone
@@ -804,7 +804,7 @@ class MainWindowTest : public QObject {
     // A right click on a result field or on a panel opens its menu right to left, Qt's own
     // entries in Arabic; Qt's dialogs over the window read right to left too.
     void menus_and_dialogs_read_right_to_left() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         struct SeenMenu {
             bool opened = false;
             Qt::LayoutDirection direction = Qt::LeftToRight;

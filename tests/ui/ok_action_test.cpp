@@ -227,7 +227,7 @@ class OkActionTest : public QObject {
         QFETCH(Setup, setup);
         QFETCH(QString, focused);
         QFETCH(QStringList, shown_rank_lists);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         if (setup) {
             setup(shown);
         }
@@ -279,7 +279,7 @@ class OkActionTest : public QObject {
     }
     void a_computation_shows_every_field() {
         QFETCH(QString, separator);
-        ShownWindow shown(separator);
+        ShownWindow shown(gui_test::arabic_catalogue(), separator);
         pick_all(shown, scale_9_rank_1);
         shown.press_ok();
         QVERIFY(shown.messages.empty());
@@ -296,7 +296,7 @@ class OkActionTest : public QObject {
     // field's text fits between its margins, and none is cut at the field's edge.
     void the_largest_amounts_show_whole_in_their_fields() {
         const pay::PayRules edges = test_support::rules_at_the_edges();
-        ShownWindow shown(QStringLiteral("."), edges);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), edges);
         pick_all(shown, largest_amounts);
         shown.press_ok();
         QVERIFY(shown.messages.empty());
@@ -312,7 +312,7 @@ class OkActionTest : public QObject {
             QVERIFY2(!ink_at_the_edges(*field), qPrintable(what));
         }
         // A short text afterwards is back at the field's own size.
-        ShownWindow ordinary;
+        ShownWindow ordinary(gui_test::arabic_catalogue());
         for (QLineEdit* field : fields) {
             field->setText(QStringLiteral("0.00"));
             QCOMPARE(field->font(), ordinary.field(qPrintable(field->objectName())).font());
@@ -322,7 +322,7 @@ class OkActionTest : public QObject {
     // Ordinary slips keep every field at the size the form gives it, so they look as they
     // always have.
     void ordinary_amounts_keep_the_fields_own_size() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QHash<QString, QFont> own;
         for (QLineEdit* field : result_fields(shown.window())) {
             own.insert(field->objectName(), field->font());
@@ -338,7 +338,7 @@ class OkActionTest : public QObject {
     }
 
     void keys_alone_make_the_choices_and_press_ok() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_all(shown, scale_9_rank_1);
         // From the first explanation button, Tab reaches OK in five presses; Enter presses it.
         shown.window().findChild<QWidget*>(QStringLiteral("Command4"))->setFocus();
@@ -359,7 +359,7 @@ class OkActionTest : public QObject {
     }
     void each_computation_announces_the_monthly_pay() {
         QFETCH(bool, by_keys);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         auto* ok = shown.window().findChild<QWidget*>(QStringLiteral("Command1"));
         QLineEdit& monthly = shown.field("Text20");
         const auto press_ok = [&] {
@@ -437,7 +437,7 @@ class OkActionTest : public QObject {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, pressed);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         auto* target = shown.window().findChild<QWidget*>(button);
         QVERIFY(target != nullptr);
         target->setFocus();
@@ -447,7 +447,7 @@ class OkActionTest : public QObject {
     }
 
     void a_later_press_carries_what_it_does_not_write() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_all(shown, scale_9_rank_1);
         shown.press_ok();
         // A rank that is no rank finds no grid row: the index points of the first computation
@@ -464,7 +464,7 @@ class OkActionTest : public QObject {
     }
 
     void a_refusal_after_a_computation_leaves_the_results() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         pick_all(shown, scale_9_rank_1);
         shown.press_ok();
         gui_test::retype(shown.list("Combo4"), QString());
@@ -475,7 +475,7 @@ class OkActionTest : public QObject {
     }
 
     void typed_arabic_choices_count_as_their_items() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         // The scale typed in full, character by character, then the other choices typed too.
         gui_test::retype(shown.list("Combo1"), qt_text(pay::scale_items[scale_9]));
         gui_test::retype(shown.list("Combo2"), QStringLiteral("1"));
@@ -495,7 +495,7 @@ class OkActionTest : public QObject {
     }
 
     void result_fields_refuse_typing_but_take_the_focus() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QLineEdit& base = shown.field("Text2");
         base.setFocus();
         QCOMPARE(focused_control(shown.window()), QStringLiteral("Text2"));
@@ -505,7 +505,7 @@ class OkActionTest : public QObject {
     }
 
     void picture_buttons_open_their_windows() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         for (const char* name : {"Command4", "Command5", "Command6", "Command7", "Command2"}) {
             QTest::mouseClick(shown.window().findChild<QWidget*>(QLatin1String(name)),
                               Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +16,7 @@
 
 #include <functional>
 
+#include "language/catalogue.h"
 #include "pay/rules.h"
 #include "print/fonts.h"
 #include "ui/pictures/picture_windows.h"
@@ -26,6 +28,10 @@ using ui::PictureWindow;
 Q_DECLARE_METATYPE(PictureWindow)
 
 namespace {
+
+language::Catalogue arabic() {
+    return language::Catalogue::of(language::Language::ar);
+}
 
 /// Opens `which` over `parent`, runs `inspect` on it once it is the active modal window, then
 /// closes it. Returns whether a modal window showed. Fails instead of hanging: a window that
@@ -46,7 +52,8 @@ QString x11_title(WId window) {
 }
 
 bool inspect_window(PictureWindow which, QWidget* parent,
-                    const std::function<void(QWidget&)>& inspect) {
+                    const std::function<void(QWidget&)>& inspect,
+                    const language::Catalogue& catalogue) {
     bool seen = false;
     int polls = 0;
     QTimer poll;
@@ -73,7 +80,7 @@ bool inspect_window(PictureWindow which, QWidget* parent,
         }
     });
     poll.start();
-    ui::open_picture_window(which, pay::built_in_rules(), parent);
+    ui::open_picture_window(which, pay::built_in_rules(), catalogue, parent);
     poll.stop();
     return seen;
 }
@@ -139,45 +146,49 @@ class PictureWindowsTest : public QObject {
 
         QWidget parent;
         parent.show();
-        const bool seen = inspect_window(which, &parent, [&](QWidget& window) {
-            QCOMPARE(window.objectName(), form);
-            QCOMPARE(window.windowTitle(), caption);
-            QCOMPARE(window.windowModality(), Qt::ApplicationModal);
-            QCOMPARE(window.size(), client);
-            QCOMPARE(window.minimumSize(), client);
-            QCOMPARE(window.maximumSize(), client);
-            const Qt::WindowFlags flags = window.windowFlags();
-            QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-            QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
-            QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-            const QRect screen = window.screen()->availableGeometry();
-            QVERIFY((window.geometry().center() - screen.center()).manhattanLength() <= 2);
+        const bool seen = inspect_window(
+            which, &parent,
+            [&](QWidget& window) {
+                QCOMPARE(window.objectName(), form);
+                QCOMPARE(window.windowTitle(), caption);
+                QCOMPARE(window.windowModality(), Qt::ApplicationModal);
+                QCOMPARE(window.size(), client);
+                QCOMPARE(window.minimumSize(), client);
+                QCOMPARE(window.maximumSize(), client);
+                const Qt::WindowFlags flags = window.windowFlags();
+                QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+                QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+                QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+                const QRect screen = window.screen()->availableGeometry();
+                QVERIFY((window.geometry().center() - screen.center()).manhattanLength() <= 2);
 
-            const auto* band_label = window.findChild<QLabel*>(QStringLiteral("Label29"));
-            if (band_text.isEmpty()) {
-                QVERIFY(band_label == nullptr);
-            } else {
-                QVERIFY(band_label != nullptr);
-                QCOMPARE(band_label->text(), band_text);
-                QCOMPARE(band_label->geometry(), band);
-                QVERIFY(band_label->autoFillBackground());
-                QCOMPARE(band_label->palette().color(QPalette::Window), QColor(0, 192, 0));
-                QCOMPARE(band_label->palette().color(QPalette::WindowText), QColor(Qt::black));
-                QCOMPARE(band_label->alignment(), Qt::AlignCenter);
-                QVERIFY(band_label->font().bold());
-                QCOMPARE(band_label->font().pointSizeF(), 21.75);
-                QCOMPARE(band_label->font().family(), QString::fromLatin1(print::window_family));
-            }
+                const auto* band_label = window.findChild<QLabel*>(QStringLiteral("Label29"));
+                if (band_text.isEmpty()) {
+                    QVERIFY(band_label == nullptr);
+                } else {
+                    QVERIFY(band_label != nullptr);
+                    QCOMPARE(band_label->text(), band_text);
+                    QCOMPARE(band_label->geometry(), band);
+                    QVERIFY(band_label->autoFillBackground());
+                    QCOMPARE(band_label->palette().color(QPalette::Window), QColor(0, 192, 0));
+                    QCOMPARE(band_label->palette().color(QPalette::WindowText), QColor(Qt::black));
+                    QCOMPARE(band_label->alignment(), Qt::AlignCenter);
+                    QVERIFY(band_label->font().bold());
+                    QCOMPARE(band_label->font().pointSizeF(), 21.75);
+                    QCOMPARE(band_label->font().family(),
+                             QString::fromLatin1(print::window_family));
+                }
 
-            const auto* box_label = window.findChild<QLabel*>(QStringLiteral("Picture2"));
-            QVERIFY(box_label != nullptr);
-            QCOMPARE(box_label->geometry(), box);
-            QVERIFY(box_label->alignment().testFlag(Qt::AlignTop));
-            QVERIFY(box_label->alignment().testFlag(Qt::AlignLeft));
-            const QPixmap shown = box_label->pixmap();
-            QCOMPARE(shown.size(), picture);
-            QVERIFY(!shown.hasAlphaChannel());
-        });
+                const auto* box_label = window.findChild<QLabel*>(QStringLiteral("Picture2"));
+                QVERIFY(box_label != nullptr);
+                QCOMPARE(box_label->geometry(), box);
+                QVERIFY(box_label->alignment().testFlag(Qt::AlignTop));
+                QVERIFY(box_label->alignment().testFlag(Qt::AlignLeft));
+                const QPixmap shown = box_label->pixmap();
+                QCOMPARE(shown.size(), picture);
+                QVERIFY(!shown.hasAlphaChannel());
+            },
+            arabic());
         QVERIFY(seen);
     }
 
@@ -185,51 +196,61 @@ class PictureWindowsTest : public QObject {
     // any scale.
     void every_picture_fits_its_window_data() {
         QTest::addColumn<PictureWindow>("which");
-        QTest::newRow("Form2") << PictureWindow::residence_allowance;
-        QTest::newRow("Form4") << PictureWindow::saharan_provinces;
-        QTest::newRow("Form3") << PictureWindow::family_allowances;
-        QTest::newRow("Form5") << PictureWindow::tax_exemption;
-        QTest::newRow("Form6") << PictureWindow::about;
+        QTest::addColumn<language::Language>("language");
+        for (const language::Language language : language::all_languages) {
+            const char* code = language::language_code(language).data();
+            QTest::addRow("Form2 %s", code) << PictureWindow::residence_allowance << language;
+            QTest::addRow("Form4 %s", code) << PictureWindow::saharan_provinces << language;
+            QTest::addRow("Form3 %s", code) << PictureWindow::family_allowances << language;
+            QTest::addRow("Form5 %s", code) << PictureWindow::tax_exemption << language;
+            QTest::addRow("Form6 %s", code) << PictureWindow::about << language;
+        }
     }
     void every_picture_fits_its_window() {
         QFETCH(PictureWindow, which);
+        QFETCH(language::Language, language);
+        const language::Catalogue catalogue = language::Catalogue::of(language);
         QWidget parent;
         parent.show();
-        QVERIFY(inspect_window(which, &parent, [&](QWidget& window) {
-            const auto* box = window.findChild<QLabel*>(QStringLiteral("Picture2"));
-            QVERIFY(box != nullptr);
-            const QSizeF picture = box->pixmap().deviceIndependentSize();
-            const QRectF drawn(box->geometry().topLeft(), picture);
-            QVERIFY2(
-                QRectF(window.rect()).contains(drawn) && QRectF(box->geometry()).contains(drawn),
-                qPrintable(QStringLiteral("%1x%2 at %3,%4 in a %5x%6 box, a %7x%8 window")
-                               .arg(picture.width())
-                               .arg(picture.height())
-                               .arg(drawn.x())
-                               .arg(drawn.y())
-                               .arg(box->width())
-                               .arg(box->height())
-                               .arg(window.width())
-                               .arg(window.height())));
-            QVERIFY(window.rect().contains(box->geometry()));
-            // What the window draws ends with the picture's own last column and row.
-            const QImage shown = window.grab().toImage();
-            const QImage painted =
-                ui::pictures::picture_image(ui::picture_of(which), pay::built_in_rules());
-            const qreal scale = shown.devicePixelRatio();
-            const QPoint corner =
-                box->geometry().topLeft() + QPoint(painted.width() - 1, painted.height() - 1);
-            const QPoint device(qFloor((corner.x() + 0.5) * scale),
-                                qFloor((corner.y() + 0.5) * scale));
-            QVERIFY(shown.rect().contains(device));
-            const QColor expected = painted.pixelColor(painted.width() - 1, painted.height() - 1);
-            const QColor seen = shown.pixelColor(device);
-            QVERIFY2(std::abs(seen.red() - expected.red()) +
-                             std::abs(seen.green() - expected.green()) +
-                             std::abs(seen.blue() - expected.blue()) <=
-                         24,
-                     qPrintable(seen.name() + QLatin1Char(' ') + expected.name()));
-        }));
+        QVERIFY(inspect_window(
+            which, &parent,
+            [&](QWidget& window) {
+                const auto* box = window.findChild<QLabel*>(QStringLiteral("Picture2"));
+                QVERIFY(box != nullptr);
+                const QSizeF picture = box->pixmap().deviceIndependentSize();
+                const QRectF drawn(box->geometry().topLeft(), picture);
+                QVERIFY2(QRectF(window.rect()).contains(drawn) &&
+                             QRectF(box->geometry()).contains(drawn),
+                         qPrintable(QStringLiteral("%1x%2 at %3,%4 in a %5x%6 box, a %7x%8 window")
+                                        .arg(picture.width())
+                                        .arg(picture.height())
+                                        .arg(drawn.x())
+                                        .arg(drawn.y())
+                                        .arg(box->width())
+                                        .arg(box->height())
+                                        .arg(window.width())
+                                        .arg(window.height())));
+                QVERIFY(window.rect().contains(box->geometry()));
+                // What the window draws ends with the picture's own last column and row.
+                const QImage shown = window.grab().toImage();
+                const QImage painted = ui::pictures::picture_image(
+                    ui::picture_of(which), pay::built_in_rules(), catalogue);
+                const qreal scale = shown.devicePixelRatio();
+                const QPoint corner =
+                    box->geometry().topLeft() + QPoint(painted.width() - 1, painted.height() - 1);
+                const QPoint device(qFloor((corner.x() + 0.5) * scale),
+                                    qFloor((corner.y() + 0.5) * scale));
+                QVERIFY(shown.rect().contains(device));
+                const QColor expected =
+                    painted.pixelColor(painted.width() - 1, painted.height() - 1);
+                const QColor seen = shown.pixelColor(device);
+                QVERIFY2(std::abs(seen.red() - expected.red()) +
+                                 std::abs(seen.green() - expected.green()) +
+                                 std::abs(seen.blue() - expected.blue()) <=
+                             24,
+                         qPrintable(seen.name() + QLatin1Char(' ') + expected.name()));
+            },
+            catalogue));
     }
 
     void window_is_named_and_reads_its_picture_aloud_data() {
@@ -268,25 +289,65 @@ class PictureWindowsTest : public QObject {
         QFETCH(QStringList, words);
         QWidget parent;
         parent.show();
-        QVERIFY(inspect_window(which, &parent, [&](QWidget& window) {
-            QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), name);
-            // The picture has the window's focus, so a screen reader reads it on opening.
-            QWidget* focused = window.focusWidget();
-            QVERIFY(focused != nullptr);
-            QCOMPARE(focused->objectName(), QStringLiteral("Picture2"));
-            QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(focused);
-            QCOMPARE(picture->role(), QAccessible::Graphic);
-            QCOMPARE(picture->text(QAccessible::Name), name);
-            // The title band, when the window has one, reads as its words too.
-            if (auto* band = window.findChild<QWidget*>(QStringLiteral("Label29"))) {
-                QCOMPARE(QAccessible::queryAccessibleInterface(band)->text(QAccessible::Name),
+        QVERIFY(inspect_window(
+            which, &parent,
+            [&](QWidget& window) {
+                QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name),
                          name);
-            }
-            const QString description = picture->text(QAccessible::Description);
-            for (const QString& each : words) {
-                QVERIFY2(description.contains(each), qPrintable(description));
-            }
-        }));
+                // The picture has the window's focus, so a screen reader reads it on opening.
+                QWidget* focused = window.focusWidget();
+                QVERIFY(focused != nullptr);
+                QCOMPARE(focused->objectName(), QStringLiteral("Picture2"));
+                QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(focused);
+                QCOMPARE(picture->role(), QAccessible::Graphic);
+                QCOMPARE(picture->text(QAccessible::Name), name);
+                // The title band, when the window has one, reads as its words too.
+                if (auto* band = window.findChild<QWidget*>(QStringLiteral("Label29"))) {
+                    QCOMPARE(QAccessible::queryAccessibleInterface(band)->text(QAccessible::Name),
+                             name);
+                }
+                const QString description = picture->text(QAccessible::Description);
+                for (const QString& each : words) {
+                    QVERIFY2(description.contains(each), qPrintable(description));
+                }
+            },
+            arabic()));
+    }
+
+    // In French and English, the window's caption, band and everything it tells a screen reader
+    // is in that language, the band's title whole.
+    void window_speaks_its_language_data() { every_picture_fits_its_window_data(); }
+    void window_speaks_its_language() {
+        QFETCH(PictureWindow, which);
+        QFETCH(language::Language, language);
+        if (language == language::Language::ar) {
+            QSKIP("the Arabic window is checked word for word above");
+        }
+        static const QRegularExpression arabic_letter(QStringLiteral("[\\x{0600}-\\x{06FF}]"));
+        QWidget parent;
+        parent.show();
+        QVERIFY(inspect_window(
+            which, &parent,
+            [&](QWidget& window) {
+                QStringList texts{window.windowTitle(), window.accessibleName()};
+                for (const QWidget* child : window.findChildren<QWidget*>()) {
+                    texts << child->accessibleName() << child->accessibleDescription();
+                    if (const auto* label = qobject_cast<const QLabel*>(child)) {
+                        texts << label->text();
+                    }
+                }
+                QVERIFY(!window.accessibleName().trimmed().isEmpty());
+                // The title whole in its band.
+                if (const auto* band = window.findChild<QLabel*>(QStringLiteral("Label29"))) {
+                    QVERIFY2(QFontMetricsF(band->font()).horizontalAdvance(band->text()) <=
+                                 band->contentsRect().width(),
+                             qPrintable(band->text()));
+                }
+                for (const QString& text : texts) {
+                    QVERIFY2(!text.contains(arabic_letter), qPrintable(text));
+                }
+            },
+            language::Catalogue::of(language)));
     }
 
     void explanation_windows_show_an_empty_caption_data() {
@@ -303,24 +364,27 @@ class PictureWindowsTest : public QObject {
         QFETCH(QString, caption);
         QWidget parent;
         parent.show();
-        QVERIFY(inspect_window(which, &parent, [&](QWidget& window) {
-            QCOMPARE(window.windowTitle(), caption);
-            // What the platform's title bar gets: an empty title would become the application's
-            // name there, so an empty caption reaches it as blank, not as nothing.
-            const QWindow* platform_window = window.windowHandle();
-            QVERIFY(platform_window != nullptr);
-            if (caption.isEmpty()) {
-                QVERIFY(!platform_window->title().isEmpty());
-                QCOMPARE(platform_window->title().trimmed(), QString());
-            } else {
-                QCOMPARE(platform_window->title(), caption);
-            }
-            // On X11, the title the window manager draws, as another program reads it.
-            if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
-                QVERIFY(QTest::qWaitForWindowExposed(&window));
-                QCOMPARE(x11_title(window.winId()).trimmed(), caption);
-            }
-        }));
+        QVERIFY(inspect_window(
+            which, &parent,
+            [&](QWidget& window) {
+                QCOMPARE(window.windowTitle(), caption);
+                // What the platform's title bar gets: an empty title would become the application's
+                // name there, so an empty caption reaches it as blank, not as nothing.
+                const QWindow* platform_window = window.windowHandle();
+                QVERIFY(platform_window != nullptr);
+                if (caption.isEmpty()) {
+                    QVERIFY(!platform_window->title().isEmpty());
+                    QCOMPARE(platform_window->title().trimmed(), QString());
+                } else {
+                    QCOMPARE(platform_window->title(), caption);
+                }
+                // On X11, the title the window manager draws, as another program reads it.
+                if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+                    QVERIFY(QTest::qWaitForWindowExposed(&window));
+                    QCOMPARE(x11_title(window.winId()).trimmed(), caption);
+                }
+            },
+            arabic()));
     }
 
     void window_is_built_anew_and_dropped_on_closing() {
@@ -328,24 +392,30 @@ class PictureWindowsTest : public QObject {
         parent.show();
         QPointer<QWidget> first;
         QRect first_geometry;
-        QVERIFY(inspect_window(PictureWindow::family_allowances, &parent, [&](QWidget& window) {
-            first = &window;
-            first_geometry = window.geometry();
-        }));
+        QVERIFY(inspect_window(
+            PictureWindow::family_allowances, &parent,
+            [&](QWidget& window) {
+                first = &window;
+                first_geometry = window.geometry();
+            },
+            arabic()));
         QVERIFY(first.isNull());
-        QVERIFY(inspect_window(PictureWindow::family_allowances, &parent, [&](QWidget& window) {
-            QCOMPARE(window.geometry(), first_geometry);
-        }));
+        QVERIFY(inspect_window(
+            PictureWindow::family_allowances, &parent,
+            [&](QWidget& window) { QCOMPARE(window.geometry(), first_geometry); }, arabic()));
         QVERIFY(live_picture_windows().isEmpty());
     }
 
     void escape_leaves_the_window_open() {
         QWidget parent;
         parent.show();
-        QVERIFY(inspect_window(PictureWindow::tax_exemption, &parent, [](QWidget& window) {
-            QTest::keyClick(&window, Qt::Key_Escape);
-            QVERIFY(window.isVisible());
-        }));
+        QVERIFY(inspect_window(
+            PictureWindow::tax_exemption, &parent,
+            [](QWidget& window) {
+                QTest::keyClick(&window, Qt::Key_Escape);
+                QVERIFY(window.isVisible());
+            },
+            arabic()));
     }
 
     void opening_and_closing_leaves_the_parent_as_it_was_data() {
@@ -375,7 +445,8 @@ class PictureWindowsTest : public QObject {
         QApplication::setActiveWindow(&parent);
         list->setFocus();
 
-        QVERIFY(inspect_window(which, &parent, [](QWidget&) {}));
+        QVERIFY(inspect_window(
+            which, &parent, [](QWidget&) {}, arabic()));
 
         QCOMPARE(field->text(), QStringLiteral("2400.00"));
         QCOMPARE(list->currentIndex(), 1);

@@ -58,6 +58,20 @@ check "no folder" 2 "^velnaro-pictures: expected OUTDIR" "$pictures"
 printf 'name = = 1\n' >bad.toml
 check "rules that cannot be used" 2 "^velnaro-pictures: bad.toml:1:8: " "$pictures" out bad.toml
 no_folder "rules that cannot be used"
+check "an unknown language" 2 "^velnaro-pictures: unknown language 'de' (ar, fr or en)" \
+    "$pictures" --language de out
+no_folder "an unknown language"
+check "a language missing" 2 "^velnaro-pictures: --language needs ar, fr or en" \
+    "$pictures" out --language
+no_folder "a language missing"
+check "a language given twice" 2 "^velnaro-pictures: --language given twice" \
+    "$pictures" --language fr --language en out
+no_folder "a language given twice"
+check "the pictures in French" 0 "" "$pictures" --language fr french
+if [ "$(ls french | grep -c '\.png$')" -ne 7 ]; then
+    echo "FAIL --language fr wrote no pictures"
+    failures=$((failures + 1))
+fi
 check "a folder named like an option, after --" 0 "" "$pictures" -- --help
 if [ "$(ls ./--help | grep -c '\.png$')" -ne 7 ]; then
     echo "FAIL -- --help wrote no pictures"

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "language/catalogue.h"
 #include "pay/rules.h"
 #include "print/fonts.h"
 #include "print/qt_text.h"
@@ -37,6 +38,10 @@ pay::PayRules renamed(pay::PayRules rules) {
     rules.name = "2027";
     rules.effective = {.year = 2027, .month = 1, .day = 1};
     return rules;
+}
+
+language::Catalogue arabic() {
+    return language::Catalogue::of(language::Language::ar);
 }
 
 bool has_arabic(const QString& text) {
@@ -105,11 +110,14 @@ class PicturesTest : public QObject {
     void picture_has_its_size_and_24_bits() {
         QFETCH(Picture, picture);
         QFETCH(QSize, size);
-        const QImage image = ui::pictures::picture_image(picture, pay::built_in_rules());
-        QCOMPARE(image.size(), size);
-        QCOMPARE(image.format(), QImage::Format_RGB888);
-        QCOMPARE(image.depth(), 24);
-        QVERIFY(!image.hasAlphaChannel());
+        for (const language::Language language : language::all_languages) {
+            const QImage image = ui::pictures::picture_image(picture, pay::built_in_rules(),
+                                                             language::Catalogue::of(language));
+            QCOMPARE(image.size(), size);
+            QCOMPARE(image.format(), QImage::Format_RGB888);
+            QCOMPARE(image.depth(), 24);
+            QVERIFY(!image.hasAlphaChannel());
+        }
     }
 
     void button_pictures_are_opaque_at_their_size() {
@@ -123,7 +131,7 @@ class PicturesTest : public QObject {
 
     void about_button_is_a_disc_on_a_green_ground() {
         const QImage image =
-            ui::pictures::picture_image(Picture::about_button, pay::built_in_rules());
+            ui::pictures::picture_image(Picture::about_button, pay::built_in_rules(), arabic());
         for (const QPoint corner : {QPoint(0, 0), QPoint(63, 0), QPoint(0, 35), QPoint(63, 35)}) {
             const QColor ground = image.pixelColor(corner);
             QVERIFY2(ground.green() > 2 * ground.red() && ground.green() > 2 * ground.blue(),
@@ -144,7 +152,7 @@ class PicturesTest : public QObject {
         QFETCH(QString, zone);
         QFETCH(QString, rate);
         const PictureDescription picture =
-            ui::pictures::describe(Picture::residence_allowance, pay::built_in_rules());
+            ui::pictures::describe(Picture::residence_allowance, pay::built_in_rules(), arabic());
         const std::optional<Text> zone_cell = item_reading(picture, zone);
         QVERIFY(zone_cell);
         const QStringList row = same_row(picture, *zone_cell);
@@ -157,7 +165,7 @@ class PicturesTest : public QObject {
 
     void special_charges_text_gives_its_rate() {
         const PictureDescription picture =
-            ui::pictures::describe(Picture::saharan_provinces, pay::built_in_rules());
+            ui::pictures::describe(Picture::saharan_provinces, pay::built_in_rules(), arabic());
         QVERIFY(any_text_shows(picture, QStringLiteral("85%")));
         QVERIFY(!any_text_shows(picture, QStringLiteral("25%")));
     }
@@ -173,7 +181,7 @@ class PicturesTest : public QObject {
         QFETCH(QString, monthly);
         QFETCH(QString, yearly);
         const PictureDescription picture =
-            ui::pictures::describe(Picture::family_allowances, pay::built_in_rules());
+            ui::pictures::describe(Picture::family_allowances, pay::built_in_rules(), arabic());
         const std::optional<Text> monthly_cell = item_reading(picture, monthly);
         const std::optional<Text> monthly_header =
             item_reading(picture, QStringLiteral("المبلغ الشهري"));
@@ -187,7 +195,7 @@ class PicturesTest : public QObject {
 
     void family_rows_run_from_the_first_children_to_the_further_ones() {
         const PictureDescription picture =
-            ui::pictures::describe(Picture::family_allowances, pay::built_in_rules());
+            ui::pictures::describe(Picture::family_allowances, pay::built_in_rules(), arabic());
         const std::optional<Text> first = item_reading(picture, QStringLiteral("200"));
         const std::optional<Text> further = item_reading(picture, QStringLiteral("36"));
         QVERIFY(first && further);
@@ -219,10 +227,11 @@ class PicturesTest : public QObject {
             rules.income_tax.brackets.resize(1);
         }
         for (const Picture picture : ui::pictures::all_pictures) {
-            QVERIFY(!ui::pictures::picture_image(picture, rules).isNull());
+            QVERIFY(!ui::pictures::picture_image(picture, rules, arabic()).isNull());
         }
         const QString family =
-            ui::pictures::texts_of(ui::pictures::describe(Picture::family_allowances, rules))
+            ui::pictures::texts_of(
+                ui::pictures::describe(Picture::family_allowances, rules, arabic()))
                 .join(QLatin1Char('\n'));
         // The sixth child, the last of the list, is named once, as the end of the last band.
         QCOMPARE(family.count(QStringLiteral("السادس")), 1);
@@ -231,15 +240,15 @@ class PicturesTest : public QObject {
 
     void tax_exemption_gives_the_amount_per_person_and_the_ceiling() {
         const PictureDescription picture =
-            ui::pictures::describe(Picture::tax_exemption, pay::built_in_rules());
+            ui::pictures::describe(Picture::tax_exemption, pay::built_in_rules(), arabic());
         QVERIFY(any_text_shows(picture, QStringLiteral("360")));
         // 6 x 360.
         QVERIFY(any_text_shows(picture, QStringLiteral("2160")));
     }
 
     void about_picture_gives_title_version_and_no_invented_address() {
-        const QStringList texts =
-            ui::pictures::texts_of(ui::pictures::describe(Picture::about, pay::built_in_rules()));
+        const QStringList texts = ui::pictures::texts_of(
+            ui::pictures::describe(Picture::about, pay::built_in_rules(), arabic()));
         QVERIFY(texts.contains(QStringLiteral("Velnaro")));
         QVERIFY(std::any_of(texts.begin(), texts.end(), [](const QString& text) {
             return shows_number(text, QString::fromLatin1(velnaro::version));
@@ -299,7 +308,8 @@ class PicturesTest : public QObject {
         for (const Change& each : changes) {
             pay::PayRules changed = built_in;
             each.change(changed);
-            const PictureDescription picture = ui::pictures::describe(each.picture, changed);
+            const PictureDescription picture =
+                ui::pictures::describe(each.picture, changed, arabic());
             const QStringList now = each.numbers(changed);
             const QStringList before = each.numbers(built_in);
             for (qsizetype i = 0; i < now.size(); ++i) {
@@ -321,9 +331,9 @@ class PicturesTest : public QObject {
             rules.zone_rates.push_back(rate);
         }
         const PictureDescription built_in =
-            ui::pictures::describe(Picture::residence_allowance, pay::built_in_rules());
+            ui::pictures::describe(Picture::residence_allowance, pay::built_in_rules(), arabic());
         const PictureDescription picture =
-            ui::pictures::describe(Picture::residence_allowance, rules);
+            ui::pictures::describe(Picture::residence_allowance, rules, arabic());
         const QStringList texts = ui::pictures::texts_of(picture);
         for (std::size_t zone = 0; zone < rules.zones.size(); ++zone) {
             QVERIFY(texts.contains(print::qt_text(rules.zones[zone])));
@@ -341,7 +351,7 @@ class PicturesTest : public QObject {
     void the_about_picture_names_its_rule_set() {
         for (const pay::PayRules& rules : {pay::built_in_rules(), renamed(pay::built_in_rules())}) {
             const QStringList texts =
-                ui::pictures::texts_of(ui::pictures::describe(Picture::about, rules));
+                ui::pictures::texts_of(ui::pictures::describe(Picture::about, rules, arabic()));
             const QString title = print::isolated_rule_set_title(rules);
             QVERIFY(std::any_of(texts.begin(), texts.end(), [&](const QString& text) {
                 return text.contains(title) && text.contains(print::qt_text(print::rules_caption));
@@ -375,8 +385,8 @@ class PicturesTest : public QObject {
     }
     void texts_are_right_to_left_with_ascii_digits() {
         QFETCH(Picture, picture);
-        for (const Text& item :
-             ui::pictures::text_items_of(ui::pictures::describe(picture, pay::built_in_rules()))) {
+        for (const Text& item : ui::pictures::text_items_of(
+                 ui::pictures::describe(picture, pay::built_in_rules(), arabic()))) {
             QVERIFY2(!item.text.contains(QRegularExpression(
                          QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"))),
                      qPrintable(item.text));
@@ -387,11 +397,22 @@ class PicturesTest : public QObject {
     }
 
     // A missing font would draw empty boxes (glyph 0) instead of letters.
-    void every_character_has_a_glyph_data() { texts_are_right_to_left_with_ascii_digits_data(); }
+    void every_character_has_a_glyph_data() {
+        QTest::addColumn<Picture>("picture");
+        QTest::addColumn<language::Language>("language");
+        for (const language::Language language : language::all_languages) {
+            for (const Picture picture : ui::pictures::all_pictures) {
+                QTest::addRow("%s %s", language::language_code(language).data(),
+                              qPrintable(ui::pictures::picture_file_name(picture)))
+                    << picture << language;
+            }
+        }
+    }
     void every_character_has_a_glyph() {
         QFETCH(Picture, picture);
-        for (const Text& item :
-             ui::pictures::text_items_of(ui::pictures::describe(picture, pay::built_in_rules()))) {
+        QFETCH(language::Language, language);
+        for (const Text& item : ui::pictures::text_items_of(ui::pictures::describe(
+                 picture, pay::built_in_rules(), language::Catalogue::of(language)))) {
             QTextLayout layout(item.text, ui::pictures::picture_font(item));
             layout.setTextOption(ui::pictures::text_option(item));
             layout.beginLayout();
@@ -405,41 +426,111 @@ class PicturesTest : public QObject {
         }
     }
 
+    // In French and English, a picture is the mirror of the Arabic one, every word in its
+    // language and read from the left; a number keeps its digits.
+    void a_translated_picture_is_the_mirror_of_the_arabic_one_data() {
+        QTest::addColumn<Picture>("picture");
+        QTest::addColumn<language::Language>("language");
+        for (const language::Language language : {language::Language::fr, language::Language::en}) {
+            for (const Picture picture :
+                 {Picture::residence_allowance, Picture::saharan_provinces,
+                  Picture::family_allowances, Picture::tax_exemption, Picture::about}) {
+                QTest::addRow("%s %s", language::language_code(language).data(),
+                              qPrintable(ui::pictures::picture_file_name(picture)))
+                    << picture << language;
+            }
+        }
+    }
+    void a_translated_picture_is_the_mirror_of_the_arabic_one() {
+        QFETCH(Picture, picture);
+        QFETCH(language::Language, language);
+        const PictureDescription arabic_picture =
+            ui::pictures::describe(picture, pay::built_in_rules(), arabic());
+        const PictureDescription translated = ui::pictures::describe(
+            picture, pay::built_in_rules(), language::Catalogue::of(language));
+        QCOMPARE(translated.size, arabic_picture.size);
+        QCOMPARE(translated.items.size(), arabic_picture.items.size());
+        const qreal width = translated.size.width();
+        for (std::size_t i = 0; i < translated.items.size(); ++i) {
+            const ui::pictures::Item& item = translated.items[i];
+            const ui::pictures::Item& source = arabic_picture.items[i];
+            QCOMPARE(item.index(), source.index());
+            if (const auto* text = std::get_if<Text>(&item)) {
+                const auto& arabic_text = std::get<Text>(source);
+                QVERIFY2(!has_arabic(text->text), qPrintable(text->text));
+                QCOMPARE(text->direction, Qt::LeftToRight);
+                QCOMPARE(text->rect.left(), width - arabic_text.rect.right());
+                QCOMPARE(text->rect.width(), arabic_text.rect.width());
+                QVERIFY(!text->alignment.testFlag(Qt::AlignRight) ||
+                        arabic_text.direction == Qt::LeftToRight);
+                // The numbers of the Arabic text are all there.
+                static const QRegularExpression number(QStringLiteral("[0-9]+"));
+                for (auto match = number.globalMatch(arabic_text.text); match.hasNext();) {
+                    const QString digits = match.next().captured();
+                    QVERIFY2(text->text.contains(digits), qPrintable(text->text));
+                }
+            } else {
+                const QRectF place = std::get<ui::pictures::Shape>(item).rect.normalized();
+                const QRectF before = std::get<ui::pictures::Shape>(source).rect.normalized();
+                QCOMPARE(place.left(), width - before.right());
+                QCOMPARE(place.size(), before.size());
+            }
+        }
+        const QString spoken = ui::pictures::reading_text(translated);
+        QVERIFY2(!has_arabic(spoken), qPrintable(spoken));
+    }
+
     void content_lies_inside_the_shown_part_data() {
         QTest::addColumn<PictureWindow>("window");
         // The name of the rule set the about window names.
         QTest::addColumn<QString>("rule_set");
+        QTest::addColumn<language::Language>("language");
         const QString built_in = QString::fromStdString(pay::built_in_rules().name);
-        QTest::newRow("residence allowance") << PictureWindow::residence_allowance << built_in;
-        QTest::newRow("saharan provinces") << PictureWindow::saharan_provinces << built_in;
-        QTest::newRow("family allowances") << PictureWindow::family_allowances << built_in;
-        QTest::newRow("tax exemption") << PictureWindow::tax_exemption << built_in;
-        QTest::newRow("about") << PictureWindow::about << built_in;
-        QTest::newRow("about, a long rule set name")
-            << PictureWindow::about << QStringLiteral("Pay rules of the finance law of 2027");
-        QTest::newRow("about, a name too long to draw whole")
-            << PictureWindow::about << QString(200, QLatin1Char('x'));
         // The largest amounts and the longest name a rules file may hold.
         const QString longest = QString::fromStdString(test_support::rules_at_the_edges().name);
-        for (const auto& [name, window] :
-             {std::pair{"residence allowance", PictureWindow::residence_allowance},
-              std::pair{"saharan provinces", PictureWindow::saharan_provinces},
-              std::pair{"family allowances", PictureWindow::family_allowances},
-              std::pair{"tax exemption", PictureWindow::tax_exemption},
-              std::pair{"about", PictureWindow::about}}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, rules at the edges").arg(name)))
-                << window << longest;
+        for (const language::Language language : language::all_languages) {
+            const auto row = [language](const QString& name) -> QTestData& {
+                return QTest::newRow(
+                    qPrintable(QString::fromLatin1(language::language_code(language)) +
+                               QLatin1Char(' ') + name));
+            };
+            row(QStringLiteral("residence allowance"))
+                << PictureWindow::residence_allowance << built_in << language;
+            row(QStringLiteral("saharan provinces"))
+                << PictureWindow::saharan_provinces << built_in << language;
+            row(QStringLiteral("family allowances"))
+                << PictureWindow::family_allowances << built_in << language;
+            row(QStringLiteral("tax exemption"))
+                << PictureWindow::tax_exemption << built_in << language;
+            row(QStringLiteral("about")) << PictureWindow::about << built_in << language;
+            row(QStringLiteral("about, a long rule set name"))
+                << PictureWindow::about << QStringLiteral("Pay rules of the finance law of 2027")
+                << language;
+            row(QStringLiteral("about, a name too long to draw whole"))
+                << PictureWindow::about << QString(200, QLatin1Char('x')) << language;
+            for (const auto& [name, window] :
+                 {std::pair{"residence allowance", PictureWindow::residence_allowance},
+                  std::pair{"saharan provinces", PictureWindow::saharan_provinces},
+                  std::pair{"family allowances", PictureWindow::family_allowances},
+                  std::pair{"tax exemption", PictureWindow::tax_exemption},
+                  std::pair{"about", PictureWindow::about}}) {
+                row(QStringLiteral("%1, rules at the edges").arg(name))
+                    << window << longest << language;
+            }
         }
     }
     void content_lies_inside_the_shown_part() {
         QFETCH(PictureWindow, window);
         QFETCH(QString, rule_set);
+        QFETCH(language::Language, language);
         const bool edges =
             QString::fromLatin1(QTest::currentDataTag()).endsWith(QLatin1String("at the edges"));
         pay::PayRules rules = edges ? test_support::rules_at_the_edges() : pay::built_in_rules();
         rules.name = rule_set.toStdString();
-        const QRectF shown = ui::visible_picture_area(window, rules);
-        const PictureDescription picture = ui::pictures::describe(ui::picture_of(window), rules);
+        const language::Catalogue catalogue = language::Catalogue::of(language);
+        const QRectF shown = ui::visible_picture_area(window, rules, catalogue);
+        const PictureDescription picture =
+            ui::pictures::describe(ui::picture_of(window), rules, catalogue);
         for (const ui::pictures::Item& item : picture.items) {
             if (const auto* text = std::get_if<Text>(&item)) {
                 const QRectF extent = ui::pictures::text_extent(*text);

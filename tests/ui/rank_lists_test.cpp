@@ -48,7 +48,7 @@ class RankListsTest : public QObject {
     }
 
     void start_stack_has_the_out_of_scale_list_on_top() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QCOMPARE(shown_rank_lists(shown), rank_list_names);
         QCOMPARE(control_on_top_of_rank_row(shown), QStringLiteral("Combo10"));
         const QComboBox& top = shown.list("Combo10");
@@ -81,7 +81,7 @@ class RankListsTest : public QObject {
         QFETCH(int, scale_index);
         QFETCH(QString, shown_list);
         QFETCH(int, item_count);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QComboBox& scale = shown.list("Combo1");
         if (with_mouse) {
             gui_test::pick_with_mouse(scale, scale_index);
@@ -108,7 +108,7 @@ class RankListsTest : public QObject {
     void a_typed_scale_switches_nothing() {
         QFETCH(Finish, finish);
         QFETCH(bool, after_a_pick);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QComboBox& scale = shown.list("Combo1");
         QStringList expected = rank_list_names;
         if (after_a_pick) {
@@ -137,7 +137,7 @@ class RankListsTest : public QObject {
     }
 
     void typed_text_stays_as_typed() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QComboBox& scale = shown.list("Combo1");
         // A prefix of an item is neither completed nor inserted as an item on Enter.
         gui_test::retype(scale, QStringLiteral("9"));
@@ -149,7 +149,7 @@ class RankListsTest : public QObject {
     }
 
     void a_hidden_list_keeps_its_text() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QComboBox& scale = shown.list("Combo1");
         gui_test::pick_with_keys(shown.list("Combo10"), 4);
         QCOMPARE(shown.list("Combo10").currentText(), QStringLiteral("5"));
@@ -162,7 +162,7 @@ class RankListsTest : public QObject {
     }
 
     void picking_the_same_scale_again_changes_nothing() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         QComboBox& scale = shown.list("Combo1");
         gui_test::pick_with_keys(scale, 1);
         gui_test::pick_with_keys(scale, 2);
@@ -174,7 +174,7 @@ class RankListsTest : public QObject {
     }
 
     void a_pick_leaves_the_results_alone() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         gui_test::pick_with_keys(shown.list("Combo1"), 0);
         gui_test::pick_with_keys(shown.list("Combo2"), 0);
         for (const char* name : {"Combo3", "Combo4", "Combo5", "Combo6", "Combo7"}) {

@@ -60,7 +60,7 @@ class RulesInEffectTest : public QObject {
     }
     void the_shown_amounts_are_those_of_the_rules_in_effect() {
         QFETCH(QString, separator);
-        ShownWindow shown(separator, raised_);
+        ShownWindow shown(gui_test::arabic_catalogue(), separator, raised_);
         shown.pick_worked_slip();
         shown.press_ok();
         QCOMPARE(shown.messages.size(), std::size_t{0});
@@ -77,7 +77,7 @@ class RulesInEffectTest : public QObject {
     }
 
     void an_explanation_is_that_of_the_rules_in_effect() {
-        ShownWindow shown(QStringLiteral("."), raised_);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), raised_);
         shown.pick_worked_slip();
         shown.press_ok();
         constexpr pay::SlipField field = pay::SlipField::annual_base_salary;
@@ -103,7 +103,7 @@ class RulesInEffectTest : public QObject {
     }
 
     void the_saved_slip_follows_and_names_the_rules_in_effect() {
-        ShownWindow shown(QStringLiteral("."), raised_);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), raised_);
         shown.pick_worked_slip();
         shown.press_ok();
         shown.pdf_path_answer = dir_.filePath(QStringLiteral("raised.pdf"));
@@ -134,23 +134,24 @@ class RulesInEffectTest : public QObject {
     void the_title_names_a_rule_set_other_than_the_built_in_one() {
         const QString caption = qt_text(ui::window_caption);
         {
-            ShownWindow shown;
+            ShownWindow shown(gui_test::arabic_catalogue());
             QCOMPARE(shown.window().windowTitle(), caption);
         }
         {
             // The built-in rules read from a file of their own are the built-in rules.
-            const pay::PayRules same = pay::built_in_rules();
-            ShownWindow shown(QStringLiteral("."), same);
+            const pay::PayRules same =  // NOLINT(performance-unnecessary-copy-initialization)
+                pay::built_in_rules();
+            ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), same);
             QCOMPARE(shown.window().windowTitle(), caption);
         }
-        ShownWindow shown(QStringLiteral("."), raised_);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), raised_);
         QCOMPARE(shown.window().windowTitle(), caption + QStringLiteral(" — \u2068") +
                                                    qt_text(pay::rule_set_title(raised_)) +
                                                    QStringLiteral("\u2069"));
     }
 
     void the_picture_windows_draw_the_rules_in_effect() {
-        ShownWindow shown(QStringLiteral("."), raised_);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), raised_);
         QTest::mouseClick(shown.window().controls().about_button, Qt::LeftButton);
         for (const ui::ExplanationButton& each : shown.window().controls().explanation_buttons) {
             QTest::mouseClick(each.button, Qt::LeftButton);

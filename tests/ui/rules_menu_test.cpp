@@ -122,14 +122,14 @@ class RulesMenuTest : public QObject {
     }
 
     void with_one_set_the_panels_have_no_rules_menu() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules()}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules()}, 0);
         QCOMPARE(rules_menu_of(shown), nullptr);
     }
 
     void the_menu_lists_the_sets_with_the_one_in_use_checked() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &raised_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &raised_}, 0);
         QMenu* menu = rules_menu_of(shown);
         QVERIFY(menu != nullptr);
         const QList<QAction*> entries = menu->actions();
@@ -144,8 +144,8 @@ class RulesMenuTest : public QObject {
     }
 
     void a_pick_computes_the_last_press_again_under_the_set_picked() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &raised_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &raised_}, 0);
         const QString plain_title = shown.window().windowTitle();
         shown.pick_worked_slip();
         shown.press_ok();
@@ -174,8 +174,8 @@ class RulesMenuTest : public QObject {
         latest.name = "Raised again";
         latest.effective = {.year = 2028, .month = 1, .day = 1};
         latest.base_salary.index_point_value *= 1.1;
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &raised_, &latest}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &raised_, &latest}, 0);
         shown.pick_worked_slip();
         shown.press_ok();
         QMenu* menu = rules_menu_of(shown);
@@ -212,7 +212,8 @@ class RulesMenuTest : public QObject {
     // A set that adds a rank and a zone: the window's lists hold them after their own items, and
     // a pick of them computes with their row and rate.
     void a_set_that_adds_a_rank_and_a_zone_adds_them_to_the_lists() {
-        ShownWindow shown(QStringLiteral("."), added_, nullptr, {&added_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), added_, nullptr,
+                          {&added_}, 0);
         for (const pay::Scale scale : pay::all_scales) {
             QCOMPARE(items_of(shown.list(rank_list_names[static_cast<std::size_t>(scale)])),
                      qt_items(pay::rank_list(added_, scale)));
@@ -242,8 +243,8 @@ class RulesMenuTest : public QObject {
 
     // A French window shows the added items as the set writes them, and reads them back.
     void a_translated_window_takes_the_added_items() {
-        ShownWindow shown(QStringLiteral("."), added_, nullptr, {&added_}, 0,
-                          language::Catalogue::of(language::Language::fr));
+        ShownWindow shown(language::Catalogue::of(language::Language::fr), QStringLiteral("."),
+                          added_, nullptr, {&added_}, 0);
         QComboBox& zones = shown.list("Combo3");
         QCOMPARE(zones.count(), 4);
         QCOMPARE(zones.itemText(3), qt_text(test_support::added_zone));
@@ -265,8 +266,8 @@ class RulesMenuTest : public QObject {
     // The lists follow the set picked in the menu: its added items come and go, the lists' own
     // stay, and each list keeps the text it shows.
     void the_lists_follow_the_set_picked() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &added_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &added_}, 0);
         QMenu* menu = rules_menu_of(shown);
         QVERIFY(menu != nullptr);
         QComboBox& ranks = shown.list("Combo9");
@@ -293,8 +294,8 @@ class RulesMenuTest : public QObject {
     }
 
     void a_pick_before_any_press_shows_nothing_new() {
-        ShownWindow shown(QStringLiteral("."), pay::built_in_rules(), nullptr,
-                          {&pay::built_in_rules(), &raised_}, 0);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), pay::built_in_rules(),
+                          nullptr, {&pay::built_in_rules(), &raised_}, 0);
         const QStringList before = shown.result_texts();
         rules_menu_of(shown)->actions()[1]->trigger();
         QCOMPARE(shown.result_texts(), before);

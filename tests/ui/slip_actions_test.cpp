@@ -73,7 +73,7 @@ class SlipActionsTest : public QObject {
     }
     void before_the_first_computation_there_is_nothing_to_print() {
         QFETCH(QKeySequence, keys);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         shown.pdf_path_answer = dir_.filePath(QStringLiteral("never.pdf"));
         shown.print_to_file = dir_.filePath(QStringLiteral("never-printed.pdf"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
@@ -93,7 +93,7 @@ class SlipActionsTest : public QObject {
     }
 
     void copy_puts_a_line_per_amount_on_the_clipboard() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         press(shown, QKeySequence(QStringLiteral("Ctrl+Shift+C")));
         // What the page says above the amounts, then, after a blank line, the amounts.
@@ -123,7 +123,7 @@ class SlipActionsTest : public QObject {
     // printed slip does: the window's clock, the rules in effect, the choices of the last OK.
     void copy_gives_the_date_rules_and_choices() {
         const pay::PayRules raised = gui_test::raised_point_value_rules();
-        ShownWindow shown(QStringLiteral("."), raised);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), raised);
         compute_worked_slip(shown);
         // A choice changed after OK is not what the slip was computed for.
         gui_test::pick_with_keys(shown.list("Combo3"), 0);
@@ -146,7 +146,7 @@ class SlipActionsTest : public QObject {
 
     // Copying says so for a moment, without taking the focus, and to screen readers.
     void copy_is_confirmed_without_taking_the_focus() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         QLineEdit& field = shown.field("Text20");
         field.setFocus(Qt::TabFocusReason);
@@ -167,7 +167,7 @@ class SlipActionsTest : public QObject {
     }
 
     void save_suggests_a_dated_name_and_writes_the_file() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         shown.pdf_path_answer = dir_.filePath(QStringLiteral("saved.pdf"));
         press(shown, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -187,7 +187,7 @@ class SlipActionsTest : public QObject {
     }
 
     void a_cancelled_save_writes_nothing() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         press(shown, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         QCOMPARE(shown.suggested_pdf_paths.size(), 1);
@@ -195,7 +195,7 @@ class SlipActionsTest : public QObject {
     }
 
     void a_failed_save_says_so_in_one_message() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         shown.pdf_path_answer = dir_.filePath(QStringLiteral("no-such-folder/slip.pdf"));
         press(shown, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
@@ -218,7 +218,7 @@ class SlipActionsTest : public QObject {
     }
     void print_goes_through_the_print_dialog() {
         QFETCH(bool, accepted);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         const QString printed =
             dir_.filePath(QStringLiteral("printed-%1.pdf").arg(accepted ? 1 : 0));
@@ -249,7 +249,7 @@ class SlipActionsTest : public QObject {
         QFETCH(QString, control);
         QFETCH(bool, field);
         QFETCH(QContextMenuEvent::Reason, reason);
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         auto* target = shown.window().findChild<QWidget*>(control, Qt::FindDirectChildrenOnly);
         QVERIFY(target != nullptr);
@@ -294,7 +294,7 @@ class SlipActionsTest : public QObject {
     }
 
     void the_actions_take_no_focus_and_leave_the_results() {
-        ShownWindow shown;
+        ShownWindow shown(gui_test::arabic_catalogue());
         compute_worked_slip(shown);
         const QStringList before = shown.result_texts();
         shown.list("Combo1").setFocus(Qt::OtherFocusReason);

@@ -118,7 +118,9 @@ TEST(Catalogue, AnotherCatalogueWordsTheSameItems) {
     EXPECT_EQ(residence.terms[1].name, "rate of zone «\u2068أ\u2069»");
     EXPECT_EQ(residence.terms[1].value, "25 %");
     // The same items in the program's own words.
-    EXPECT_EQ(wording::explain_field(view, pay::SlipField::residence_allowance, ".").sentence,
+    EXPECT_EQ(wording::explain_field(view, pay::SlipField::residence_allowance, ".",
+                                     wording::arabic_catalogue())
+                  .sentence,
               "التعويض عن الإقامة هو نسبة المنطقة «\u2068أ\u2069»، أي \u206625 %\u2069، من "
               "الراتب الأساسي السنوي.");
 }

@@ -41,7 +41,7 @@ const std::string_view cannot_compare_text =
 
 namespace {
 
-// Amounts and signed differences read from left to right, sign first, inside the right-to-left
+// Amounts and signed differences read from left to right, sign first, inside a right-to-left
 // table.
 class LeftToRightDelegate : public QStyledItemDelegate {
   public:
@@ -96,32 +96,29 @@ void set_start_cell(QTableView& table, const QModelIndex& cell) {
     table.selectionModel()->setCurrentIndex(cell, QItemSelectionModel::NoUpdate);
 }
 
-QString note_for(const pay::Comparison& comparison) {
+QString note_for(const pay::Comparison& comparison, const CompareWords& words) {
     QStringList notes;
     if (!comparison.left_out.empty()) {
-        notes << QStringLiteral("عدد السلالم غير المدرجة لأنها لا تضم رتبة في موضع رتبتك: %1")
-                     .arg(print::isolated(QString::number(comparison.left_out.size())));
+        notes << words.left_out_note.arg(
+            print::isolated(QString::number(comparison.left_out.size())));
     }
     if (!comparison.current) {
-        notes << QStringLiteral("اختيارك ليس من عناصر القائمة، فالفرق محسوب عن أجرتك كما هي.");
+        notes << words.not_an_item_note;
     }
     return notes.join(QLatin1Char('\n'));
-}
-
-QString table_name(const QString& tab_caption) {
-    return QStringLiteral("جدول المقارنة ") + tab_caption;
 }
 
 // A read-only table of `model`, which it takes, named by its tab. `columns` tells which columns
 // hold amounts, which read left to right: the model itself, or the one `model` sorts.
 template <class Columns>
 QTableView* make_table(QAbstractItemModel* model, const QString& object_name,
-                       const QString& tab_caption, QWidget* parent, const Columns& columns) {
+                       const QString& tab_caption, QWidget* parent, const Columns& columns,
+                       const CompareWords& words) {
     auto* table = new ComparisonTable(parent);
     model->setParent(table);
     table->setModel(model);
     table->setObjectName(object_name);
-    table->setAccessibleName(table_name(tab_caption));
+    table->setAccessibleName(words.table_name.arg(tab_caption));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -142,7 +139,7 @@ QTableView* make_table(QAbstractItemModel* model, const QString& object_name,
 }
 
 // A choice's table, in list order until a click on a column header sorts it by that column.
-QTableView* make_axis_table(ComparisonModel* model, QWidget* parent) {
+QTableView* make_axis_table(ComparisonModel* model, QWidget* parent, const CompareWords& words) {
     const pay::CompareAxis axis = model->comparison().axis;
     auto* sorted = new QSortFilterProxyModel;
     sorted->setSortRole(ComparisonModel::sort_role);
@@ -150,7 +147,7 @@ QTableView* make_axis_table(ComparisonModel* model, QWidget* parent) {
     model->setParent(sorted);
     QTableView* table =
         make_table(sorted, QStringLiteral("comparison_") + qt_text(pay::axis_name(axis)),
-                   axis_caption(axis), parent, *model);
+                   words.axis_caption(axis), parent, *model, words);
     table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     table->setSortingEnabled(true);
     // The keyboard starts on the user's own row, unselected so that its highlight shows.
@@ -166,19 +163,20 @@ QTableView* make_axis_table(ComparisonModel* model, QWidget* parent) {
 
 CompareWindow::CompareWindow(std::span<const pay::Comparison> comparisons,
                              const QString& decimal_separator, QWidget* parent,
-                             const std::optional<RuleSessions>& rules)
-    : QDialog(parent) {
+                             const std::optional<RuleSessions>& rules,
+                             const language::Catalogue& catalogue)
+    : QDialog(parent), words_(CompareWords::of(catalogue)) {
     setObjectName(QStringLiteral("CompareWindow"));
-    setWindowTitle(qt_text(application_title) + QStringLiteral(" - ") + qt_text(compare_caption));
-    setAccessibleName(qt_text(compare_caption));
-    setLayoutDirection(Qt::RightToLeft);
+    setWindowTitle(qt_text(application_title) + QStringLiteral(" - ") + words_.caption);
+    setAccessibleName(words_.caption);
+    setLayoutDirection(words_.direction);
     setModal(true);
 
     Q_ASSERT(comparisons.empty() || comparisons.size() == tables_.size());
     auto* layout = new QVBoxLayout(this);
     if (comparisons.empty() && rules && rules->in_effect.computed_inputs()) {
         // The rule sets' tab stands alone: say why the choices' tabs are missing.
-        auto* note = new QLabel(qt_text(cannot_compare_text), this);
+        auto* note = new QLabel(words_.cannot_compare, this);
         note->setObjectName(QStringLiteral("comparison_note"));
         note->setWordWrap(true);
         note->setTextFormat(Qt::PlainText);
@@ -186,14 +184,15 @@ CompareWindow::CompareWindow(std::span<const pay::Comparison> comparisons,
     }
     tabs_ = new ComparisonTabs(this);
     tabs_->setObjectName(QStringLiteral("comparison_tabs"));
-    tabs_->setAccessibleName(qt_text(compare_caption));
+    tabs_->setAccessibleName(words_.caption);
     layout->addWidget(tabs_);
     for (std::size_t i = 0; i < comparisons.size(); ++i) {
         auto* page = new QWidget(tabs_);
         auto* page_layout = new QVBoxLayout(page);
-        tables_[i] = make_axis_table(new ComparisonModel(comparisons[i], decimal_separator), page);
+        tables_[i] = make_axis_table(new ComparisonModel(comparisons[i], decimal_separator, words_),
+                                     page, words_);
         page_layout->addWidget(tables_[i]);
-        if (const QString note = note_for(comparisons[i]); !note.isEmpty()) {
+        if (const QString note = note_for(comparisons[i], words_); !note.isEmpty()) {
             auto* label = new QLabel(note, page);
             label->setObjectName(QStringLiteral("comparison_note_") +
                                  qt_text(pay::axis_name(comparisons[i].axis)));
@@ -202,7 +201,7 @@ CompareWindow::CompareWindow(std::span<const pay::Comparison> comparisons,
             page_layout->addWidget(label);
             tables_[i]->setAccessibleDescription(note);
         }
-        const QString caption = axis_caption(comparisons[i].axis);
+        const QString caption = words_.axis_caption(comparisons[i].axis);
         tabs_->addTab(page, caption);
         page->setAccessibleName(caption);
     }
@@ -210,7 +209,7 @@ CompareWindow::CompareWindow(std::span<const pay::Comparison> comparisons,
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     QPushButton* close = buttons->button(QDialogButtonBox::Close);
-    close->setText(QStringLiteral("إغلاق"));
+    close->setText(words_.close);
     close->setAccessibleName(close->text());
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -229,18 +228,18 @@ CompareWindow::CompareWindow(std::span<const pay::Comparison> comparisons,
 }
 
 QWidget* CompareWindow::add_rules_tab(const RuleSessions& rules) {
-    const QString caption = rules_tab_caption();
+    const QString caption = words_.rules_tab;
     rules_page_ = new QWidget(tabs_);
     rules_page_->setObjectName(QStringLiteral("comparison_rules_page"));
     auto* page_layout = new QVBoxLayout(rules_page_);
     tabs_->addTab(rules_page_, caption);
     rules_page_->setAccessibleName(caption);
-    auto model = std::make_unique<RulesComparisonModel>(rules.in_effect, rules.previous);
+    auto model = std::make_unique<RulesComparisonModel>(rules.in_effect, rules.previous, words_);
     if (model->rowCount() > 0) {
         const QString description = model->description();
         const RulesComparisonModel& columns = *model;
         rules_table_ = make_table(model.release(), QStringLiteral("comparison_rules"), caption,
-                                  rules_page_, columns);
+                                  rules_page_, columns, words_);
         rules_table_->setAccessibleDescription(description);
         set_start_cell(*rules_table_, rules_table_->model()->index(0, 0));
         page_layout->addWidget(rules_table_);
@@ -248,11 +247,12 @@ QWidget* CompareWindow::add_rules_tab(const RuleSessions& rules) {
     }
     // Before the first computation: the sentence every part of the program says then, in a label
     // that takes the keyboard so that a screen reader reads it.
-    auto* label = new QLabel(qt_text(nothing_to_compare_text), rules_page_);
+    auto* label = new QLabel(words_.nothing_to_compare, rules_page_);
     label->setObjectName(QStringLiteral("comparison_note_rules"));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignTop | Qt::AlignRight | Qt::AlignAbsolute);
+    label->setAlignment(Qt::AlignTop | Qt::AlignAbsolute |
+                        (words_.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     label->setFocusPolicy(Qt::StrongFocus);
     // The focus frame is drawn inside the focused control's edge: the words keep clear of it.
@@ -323,7 +323,7 @@ const ComparisonModel& CompareWindow::model(pay::CompareAxis axis) const {
 
 void open_comparison(QWidget& parent, const pay::PaySession& session,
                      const pay::PaySession* previous, const QString& decimal_separator,
-                     const MessagePresenter& present) {
+                     const MessagePresenter& present, const language::Catalogue& catalogue) {
     const QString title = qt_text(application_title);
     const std::optional<pay::PayInputs>& computed = session.computed_inputs();
     std::vector<pay::Comparison> comparisons;
@@ -353,7 +353,7 @@ void open_comparison(QWidget& parent, const pay::PaySession& session,
         present(parent, {title, qt_text(cannot_compare_text)});
         return;
     }
-    CompareWindow window(comparisons, decimal_separator, &parent, rules);
+    CompareWindow window(comparisons, decimal_separator, &parent, rules, catalogue);
     window.exec();
 }
 

@@ -8,8 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "language/catalogue.h"
 #include "pay/comparison.h"
 #include "pay/pay_inputs.h"
+#include "ui/compare/compare_words.h"
 #include "ui/message_presenter.h"
 
 class QTabWidget;
@@ -49,8 +51,12 @@ class CompareWindow : public QDialog {
   public:
     /// Expects every comparison to have computed: every axis in order, or none when there is no
     /// computation to compare along them. The rule sets' tab says when nothing is computed yet.
+    /// Every text in the language of `catalogue`.
     CompareWindow(std::span<const pay::Comparison> comparisons, const QString& decimal_separator,
-                  QWidget* parent, const std::optional<RuleSessions>& rules = std::nullopt);
+                  QWidget* parent, const std::optional<RuleSessions>& rules,
+                  const language::Catalogue& catalogue);
+
+    const CompareWords& words() const { return words_; }
 
     QTabWidget* tabs() const { return tabs_; }
     /// None when the window has no tab for the axis.
@@ -71,6 +77,8 @@ class CompareWindow : public QDialog {
     /// The height at which the rule sets' table shows every row; none without that table.
     int rules_height() const;
 
+    // The tables' models read their words here.
+    CompareWords words_;
     QTabWidget* tabs_ = nullptr;
     std::array<QTableView*, pay::all_compare_axes.size()> tables_{};
     QWidget* rules_page_ = nullptr;
@@ -80,9 +88,10 @@ class CompareWindow : public QDialog {
 /// Compares the choices of the last OK press that computed in `session` along every axis and
 /// opens the window modally over `parent`; before any computation, or when those choices do not
 /// compute alone, says so through `present`. With `previous`, the session that took the same
-/// presses with the previous rules, the window opens in every case, with the rule sets' tab.
+/// presses with the previous rules, the window opens in every case, with the rule sets' tab. The
+/// window speaks the language of `catalogue`; `present` words its messages itself.
 void open_comparison(QWidget& parent, const pay::PaySession& session,
                      const pay::PaySession* previous, const QString& decimal_separator,
-                     const MessagePresenter& present);
+                     const MessagePresenter& present, const language::Catalogue& catalogue);
 
 }  // namespace ui

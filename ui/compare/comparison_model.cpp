@@ -51,41 +51,6 @@ std::vector<Column> columns_of(pay::CompareAxis axis) {
     return columns;
 }
 
-QString field_caption(pay::SlipField field) {
-    return qt_text(pay::field_title(field));
-}
-
-QString column_caption(Column column) {
-    switch (column) {
-        // The window's captions of these choices, as a screen reader says them.
-        case Column::scale:
-            return spoken_text(qt_text(choice_caption(pay::Choice::scale)));
-        case Column::rank:
-            return spoken_text(qt_text(choice_caption(pay::Choice::rank)));
-        case Column::zone:
-            return spoken_text(qt_text(choice_caption(pay::Choice::zone)));
-        case Column::children:
-            return QStringLiteral("عدد الأطفال");
-        case Column::dependents:
-            return QStringLiteral("الأشخاص المتكفل بهم");
-        case Column::gross_total:
-            return field_caption(pay::SlipField::gross_total);
-        case Column::total_deductions:
-            return field_caption(pay::SlipField::total_deductions);
-        case Column::income_tax:
-            return field_caption(pay::SlipField::income_tax);
-        case Column::annual_pay:
-            return field_caption(pay::SlipField::annual_pay);
-        case Column::monthly_pay:
-            return field_caption(pay::SlipField::monthly_pay);
-        case Column::monthly_difference:
-            return QStringLiteral("الفرق في الأجرة الشهرية");
-        case Column::annual_difference:
-            return QStringLiteral("الفرق في الأجرة السنوية");
-    }
-    return {};
-}
-
 // A caption of three words or more on two lines, split at the space nearest its middle, so that
 // a column is as narrow as its amounts rather than its caption.
 QString on_two_lines(QString caption) {
@@ -103,32 +68,47 @@ QString on_two_lines(QString caption) {
 
 }  // namespace
 
-QString axis_caption(pay::CompareAxis axis) {
-    switch (axis) {
-        case pay::CompareAxis::rank:
-            return QStringLiteral("حسب الرتبة");
-        case pay::CompareAxis::scale:
-            return QStringLiteral("حسب السلم");
-        case pay::CompareAxis::zone:
-            return QStringLiteral("حسب المنطقة");
-        case pay::CompareAxis::children:
-            return QStringLiteral("حسب عدد الأطفال");
-        case pay::CompareAxis::dependents:
-            return QStringLiteral("حسب الأشخاص المتكفل بهم");
-    }
-    return {};
-}
-
-QString own_row_caption() {
-    return QStringLiteral("وضعك الحالي");
-}
-
 ComparisonModel::ComparisonModel(pay::Comparison comparison, QString decimal_separator,
-                                 QObject* parent)
+                                 const CompareWords& words, QObject* parent)
     : QAbstractTableModel(parent),
       comparison_(std::move(comparison)),
       separator_(std::move(decimal_separator)),
+      words_(&words),
       columns_(columns_of(comparison_.axis)) {}
+
+QString ComparisonModel::column_caption(Column column) const {
+    const auto field = [this](pay::SlipField shown) {
+        return words_->pay_text(pay::field_title(shown));
+    };
+    switch (column) {
+        // The window's captions of these choices, as a screen reader says them.
+        case Column::scale:
+            return spoken_text(words_->pay_text(choice_caption(pay::Choice::scale)));
+        case Column::rank:
+            return spoken_text(words_->pay_text(choice_caption(pay::Choice::rank)));
+        case Column::zone:
+            return spoken_text(words_->pay_text(choice_caption(pay::Choice::zone)));
+        case Column::children:
+            return words_->children;
+        case Column::dependents:
+            return words_->dependents;
+        case Column::gross_total:
+            return field(pay::SlipField::gross_total);
+        case Column::total_deductions:
+            return field(pay::SlipField::total_deductions);
+        case Column::income_tax:
+            return field(pay::SlipField::income_tax);
+        case Column::annual_pay:
+            return field(pay::SlipField::annual_pay);
+        case Column::monthly_pay:
+            return field(pay::SlipField::monthly_pay);
+        case Column::monthly_difference:
+            return words_->monthly_difference;
+        case Column::annual_difference:
+            return words_->annual_difference;
+    }
+    return {};
+}
 
 int ComparisonModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(comparison_.rows.size());
@@ -147,12 +127,13 @@ QString ComparisonModel::cell_text(int row, Column column) const {
     const std::string separator = separator_.toStdString();
     const auto amount = [&](double value) { return qt_text(pay::format_amount(value, separator)); };
     switch (column) {
+        // The list items, as the window's lists show them.
         case Column::scale:
-            return qt_text(each.inputs.scale);
+            return words_->pay_text(each.inputs.scale);
         case Column::rank:
-            return qt_text(each.inputs.rank);
+            return words_->pay_text(each.inputs.rank);
         case Column::zone:
-            return qt_text(each.inputs.zone);
+            return words_->pay_text(each.inputs.zone);
         case Column::children:
             return qt_text(each.inputs.children);
         case Column::dependents:
@@ -239,7 +220,7 @@ QVariant ComparisonModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleDescriptionRole:
         case Qt::ToolTipRole:
             // The highlight is a colour; a screen reader and the pointer say it in words.
-            return own ? own_row_caption() : QVariant();
+            return own ? words_->own_row : QVariant();
         default:
             return {};
     }
@@ -258,7 +239,7 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
         return role == Qt::DisplayRole ? on_two_lines(caption) : caption;
     }
     if (comparison_.current == static_cast<std::size_t>(section)) {
-        return own_row_caption();
+        return words_->own_row;
     }
     return QString::number(section + 1);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pay/comparison.h"
+#include "ui/compare/compare_words.h"
 
 namespace ui {
 
@@ -36,8 +37,9 @@ class ComparisonModel : public QAbstractTableModel {
     /// choice column.
     static constexpr int sort_role = Qt::UserRole + 1;
 
+    /// Worded with `words`, which outlive it.
     ComparisonModel(pay::Comparison comparison, QString decimal_separator,
-                    QObject* parent = nullptr);
+                    const CompareWords& words, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -50,17 +52,13 @@ class ComparisonModel : public QAbstractTableModel {
 
   private:
     QString cell_text(int row, Column column) const;
+    QString column_caption(Column column) const;
     QVariant sort_key(int row, Column column) const;
 
     pay::Comparison comparison_;
     QString separator_;
+    const CompareWords* words_;
     std::vector<Column> columns_;
 };
-
-/// The caption of a comparison's tab ("حسب الرتبة", ...).
-QString axis_caption(pay::CompareAxis axis);
-
-/// The row header of the user's own row.
-QString own_row_caption();
 
 }  // namespace ui

@@ -24,19 +24,16 @@ constexpr int column_count = static_cast<int>(Column::difference) + 1;
 
 }  // namespace
 
-QString rules_tab_caption() {
-    return qt_text(print::rules_caption);
-}
-
 RulesComparisonModel::RulesComparisonModel(const pay::PaySession& in_effect,
-                                           const pay::PaySession& previous, QObject* parent)
+                                           const pay::PaySession& previous,
+                                           const CompareWords& words, QObject* parent)
     : QAbstractTableModel(parent),
-      // Each title isolated, so that its digits and brackets leave the Arabic words in place.
-      in_effect_caption_(QStringLiteral("السارية ") + isolated_rule_set_title(in_effect.rules())),
-      previous_caption_(QStringLiteral("السابقة ") + isolated_rule_set_title(previous.rules())),
-      description_(
-          QStringLiteral("القواعد السارية: ") + isolated_rule_set_title(in_effect.rules()) +
-          QStringLiteral("؛ القواعد السابقة: ") + isolated_rule_set_title(previous.rules())) {
+      words_(&words),
+      // Each title isolated, so that its digits and brackets leave the words around it in place.
+      in_effect_caption_(words.in_effect.arg(isolated_rule_set_title(in_effect.rules()))),
+      previous_caption_(words.previous.arg(isolated_rule_set_title(previous.rules()))),
+      description_(words.rules_description.arg(isolated_rule_set_title(in_effect.rules()),
+                                               isolated_rule_set_title(previous.rules()))) {
     const pay::SlipView now = pay::view_slip(in_effect, pay::ViewDetail::amounts);
     const pay::SlipView before = pay::view_slip(previous, pay::ViewDetail::amounts);
     if (!now.choices || !before.choices) {
@@ -47,7 +44,7 @@ RulesComparisonModel::RulesComparisonModel(const pay::PaySession& in_effect,
     for (const pay::SlipFieldInfo& info : pay::slip_fields) {
         const std::string& shown = now.field(info.field).text;
         const std::string& shown_before = before.field(info.field).text;
-        rows_.push_back({.title = qt_text(pay::field_title(info.field)),
+        rows_.push_back({.title = words.pay_text(pay::field_title(info.field)),
                          .in_effect = qt_text(shown),
                          .previous = qt_text(shown_before),
                          .difference = qt_text(
@@ -80,13 +77,13 @@ QString RulesComparisonModel::cell_text(const Row& row, Column column) const {
 QString RulesComparisonModel::column_caption(Column column) const {
     switch (column) {
         case Column::field:
-            return QStringLiteral("Amount");
+            return words_->amount;
         case Column::in_effect:
             return in_effect_caption_;
         case Column::previous:
             return previous_caption_;
         case Column::difference:
-            return QStringLiteral("Difference");
+            return words_->difference;
     }
     return {};
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "ui/compare/compare_words.h"
+
 namespace pay {
 class PaySession;
 }
@@ -21,9 +23,9 @@ class RulesComparisonModel : public QAbstractTableModel {
     enum class Column { field, in_effect, previous, difference };
 
     /// Reads the two sessions' last computations once: `previous` took the same presses as
-    /// `in_effect`, with the previous rules.
+    /// `in_effect`, with the previous rules. Worded with `words`, which outlive it.
     RulesComparisonModel(const pay::PaySession& in_effect, const pay::PaySession& previous,
-                         QObject* parent = nullptr);
+                         const CompareWords& words, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,13 +49,11 @@ class RulesComparisonModel : public QAbstractTableModel {
     QString cell_text(const Row& row, Column column) const;
     QString column_caption(Column column) const;
 
+    const CompareWords* words_;
     std::vector<Row> rows_;
     QString in_effect_caption_;
     QString previous_caption_;
     QString description_;
 };
-
-/// The caption of the rule sets' tab.
-QString rules_tab_caption();
 
 }  // namespace ui

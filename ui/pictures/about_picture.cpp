@@ -33,14 +33,14 @@ Text centred(QRectF rect, QString text, int pixel_size, bool bold = false, QColo
 // The rule set's line: a long name is drawn smaller, down to a size still read with ease; the
 // longest a rules file may hold goes on over two lines, smaller still; only a name longer than
 // any rules file holds is shortened in its middle, rather than drawn over the lines below it.
-Text rule_set_line(QRectF rect, const pay::PayRules& rules) {
+Text rule_set_line(QRectF rect, const pay::PayRules& rules, const PictureWords& words) {
     constexpr int largest = 14;
     constexpr int smallest = 10;
     constexpr int smallest_of_two_lines = 7;
-    const QString words = print::qt_text(print::rules_caption) + QStringLiteral(": ") +
-                          print::isolated_rule_set_title(rules);
-    // An Arabic caption, the title isolated within it: the line reads right to left.
-    Text line = centred(rect, words, largest, true, title_green);
+    const QString text = words.slip_text(print::rules_caption) + QStringLiteral(": ") +
+                         print::isolated_rule_set_title(rules);
+    // A caption, the title isolated within it: the line reads in the caption's direction.
+    Text line = centred(rect, text, largest, true, title_green);
     const auto fits = [&] { return line.rect.contains(text_extent(line)); };
     while (!fits() && line.pixel_size > smallest) {
         --line.pixel_size;
@@ -58,14 +58,14 @@ Text rule_set_line(QRectF rect, const pay::PayRules& rules) {
         line.break_anywhere = false;
         line.pixel_size = smallest;
         line.text =
-            QFontMetricsF(picture_font(line)).elidedText(words, Qt::ElideMiddle, rect.width());
+            QFontMetricsF(picture_font(line)).elidedText(text, Qt::ElideMiddle, rect.width());
     }
     return line;
 }
 
 }  // namespace
 
-PictureDescription about_picture(const pay::PayRules& rules) {
+PictureDescription about_picture(const pay::PayRules& rules, const PictureWords& words) {
     // As large as the window shows it: 393 x 317.
     PictureDescription picture{.size = {393, 317}, .ground = frame_top};
     constexpr QRectF panel{12, 12, 369, 291};
@@ -86,35 +86,35 @@ PictureDescription about_picture(const pay::PayRules& rules) {
     title.direction = Qt::LeftToRight;
     picture.add(title);
     picture.add(centred({inner_left, 72, inner_width, 26},
-                        QStringLiteral("حاسبة الأجرة السنوية والشهرية للموظفين"), 16));
+                        words.text("حاسبة الأجرة السنوية والشهرية للموظفين"), 16));
     picture.add(Shape{
         .kind = Shape::Kind::line,
         .rect = QRectF(QPointF(inner_left + 40, 105), QPointF(inner_left + inner_width - 40, 105)),
         .outline = gold,
         .outline_width = 1.5});
-    picture.add(
-        centred({inner_left, 111, inner_width, 28},
-                QStringLiteral("نسخة سطح المكتب، الإصدار ") + QString::fromLatin1(velnaro::version),
-                17, true));
+    picture.add(centred(
+        {inner_left, 111, inner_width, 28},
+        words.text("نسخة سطح المكتب، الإصدار %1").arg(QString::fromLatin1(velnaro::version)), 17,
+        true));
     // The rule set the amounts come from.
     constexpr QRectF rule_set_place{inner_left, 139, inner_width, 24};
-    const Text rule_set = rule_set_line(rule_set_place, rules);
+    const Text rule_set = rule_set_line(rule_set_place, rules, words);
     picture.add(rule_set);
     // The lines below make way for a rule set line of two lines, into the gap above the strip.
     const qreal below = rule_set.rect.bottom() - rule_set_place.bottom();
     picture.add(centred({inner_left, 165 + below, inner_width, 24},
-                        QStringLiteral("من إنجاز المساهمين في مشروع Velnaro"), 15));
+                        words.text("من إنجاز المساهمين في مشروع Velnaro"), 15));
     picture.add(centred({inner_left, 190 + below, inner_width, 24},
-                        QStringLiteral("للتواصل: مستودع الشيفرة المصدرية للمشروع"), 14));
+                        words.text("للتواصل: مستودع الشيفرة المصدرية للمشروع"), 14));
     picture.add(centred({inner_left, 213 + below, inner_width, 24},
-                        QStringLiteral("(انظر ملف التعريف في المستودع)"), 14));
+                        words.text("(انظر ملف التعريف في المستودع)"), 14));
     const QRectF strip{inner_left + 20, 244, inner_width - 40, 40};
     picture.add(Shape{.kind = Shape::Kind::rounded_rectangle,
                       .rect = strip,
                       .fill = ribbon,
                       .outline = gold,
                       .radius = 8});
-    picture.add(centred(strip, QStringLiteral("لا يزال البرنامج قيد التطوير"), 16, true));
+    picture.add(centred(strip, words.text("لا يزال البرنامج قيد التطوير"), 16, true));
     return picture;
 }
 

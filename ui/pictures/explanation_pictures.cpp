@@ -13,8 +13,6 @@
 
 namespace ui::pictures {
 
-using print::qt_text;
-
 namespace {
 
 using pay::max_count;
@@ -50,18 +48,17 @@ void add_highlight(PictureDescription& description, QRectF rect, QString text, i
                          .alignment = Qt::AlignCenter});
 }
 
-QString children_range(int first, int last) {
-    const QString child = QStringLiteral("الطفل ");
+QString children_range(const PictureWords& words, int first, int last) {
     if (first == last) {
-        return child + ordinal_text(first);
+        return words.text("الطفل %1").arg(words.ordinal(first));
     }
-    return QStringLiteral("من ") + child + ordinal_text(first) + QStringLiteral(" إلى ") + child +
-           ordinal_text(last);
+    return words.text("من الطفل %1 إلى الطفل %2").arg(words.ordinal(first), words.ordinal(last));
 }
 
 }  // namespace
 
-PictureDescription residence_allowance_picture(const pay::PayRules& rules) {
+PictureDescription residence_allowance_picture(const pay::PayRules& rules,
+                                               const PictureWords& words) {
     // As large as its window's picture box shows it.
     PictureDescription picture{.size = {659, 471}};
     constexpr qreal left = 16;
@@ -69,8 +66,8 @@ PictureDescription residence_allowance_picture(const pay::PayRules& rules) {
 
     picture.add(paragraph(
         {left, 14, width, 64},
-        QStringLiteral("يتوقف التعويض عن الإقامة على المنطقة التي يقع فيها مقر عمل الموظف، "
-                       "ويُصرف شهريًا. وهو نسبة مئوية من الراتب الأساسي تختلف من منطقة إلى أخرى:"),
+        words.text("يتوقف التعويض عن الإقامة على المنطقة التي يقع فيها مقر عمل الموظف، "
+                   "ويُصرف شهريًا. وهو نسبة مئوية من الراتب الأساسي تختلف من منطقة إلى أخرى:"),
         18));
 
     // A rule set's added zones share the height the list's own three rows take.
@@ -81,33 +78,36 @@ PictureDescription residence_allowance_picture(const pay::PayRules& rules) {
                 .column_widths = {90, 210, width - 90 - 210},
                 .header_height = 46,
                 .row_height = 70 * shrink,
-                .header = {{QStringLiteral("المنطقة"), 16, true},
-                           {QStringLiteral("النسبة من الراتب الأساسي"), 16, true},
-                           {QStringLiteral("العمالات والأقاليم المعنية"), 16, true}}};
+                .header = {{words.text("المنطقة"), 16, true},
+                           {words.text("النسبة من الراتب الأساسي"), 16, true},
+                           {words.text("العمالات والأقاليم المعنية"), 16, true}}};
     for (std::size_t zone = 0; zone < rules.zones.size(); ++zone) {
-        const QString letter = qt_text(rules.zones[zone]);
+        // The list's own zones in the window's language; those a rule set adds as it names them.
+        const QString letter = zone < pay::zone_items.size() ? words.item(pay::zone_items[zone])
+                                                             : print::qt_text(rules.zones[zone]);
         table.rows.push_back(
             {{letter, size(26), true},
              {percent_text(rules.zone_rates.at(zone)), size(22), true},
-             {QStringLiteral("العمالات والأقاليم المصنفة في المنطقة «") + letter +
-                  QStringLiteral("» حسب التقسيم الجاري به العمل"),
+             {words.text("العمالات والأقاليم المصنفة في المنطقة «%1» حسب التقسيم الجاري به العمل")
+                  .arg(letter),
               size(16), false, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter}});
     }
     const qreal table_bottom = add_table(picture, table);
 
     picture.add(paragraph({left, table_bottom + 16, width, 60},
-                          QStringLiteral("مبلغ التعويض في السنة = الراتب الأساسي السنوي × نسبة "
-                                         "المنطقة ÷ 100، والمبلغ الشهري هو المبلغ السنوي مقسومًا "
-                                         "على ") +
-                              amount_text(rules.months_per_year) + QStringLiteral("."),
+                          words
+                              .text("مبلغ التعويض في السنة = الراتب الأساسي السنوي × نسبة "
+                                    "المنطقة ÷ 100، والمبلغ الشهري هو المبلغ السنوي مقسومًا على %1.")
+                              .arg(amount_text(rules.months_per_year)),
                           17));
     picture.add(note({left, table_bottom + 86, width, 30},
-                     QStringLiteral("تُحدَّد المنطقة حسب مقر العمل، ويمكن التأكد منها لدى المصلحة "
-                                    "المكلفة بشؤون الموظفين.")));
+                     words.text("تُحدَّد المنطقة حسب مقر العمل، ويمكن التأكد منها لدى المصلحة "
+                                "المكلفة بشؤون الموظفين.")));
     return picture;
 }
 
-PictureDescription saharan_provinces_picture(const pay::PayRules& rules) {
+PictureDescription saharan_provinces_picture(const pay::PayRules& rules,
+                                             const PictureWords& words) {
     // As large as its window's picture box shows it.
     PictureDescription picture{.size = {606, 287}};
     constexpr qreal left = 16;
@@ -116,55 +116,58 @@ PictureDescription saharan_provinces_picture(const pay::PayRules& rules) {
 
     picture.add(paragraph(
         {left, 14, width, 100},
-        QStringLiteral("يستفيد الموظفون العاملون في الأقاليم الصحراوية المسترجعة، زيادةً على "
-                       "الراتب الأساسي والتعويضات النظامية، من تعويض عن الأعباء الخاصة يساوي ") +
-            rate + QStringLiteral(" من الراتب الأساسي المطابق لرتبتهم."),
+        words
+            .text("يستفيد الموظفون العاملون في الأقاليم الصحراوية المسترجعة، زيادةً على "
+                  "الراتب الأساسي والتعويضات النظامية، من تعويض عن الأعباء الخاصة يساوي %1 من "
+                  "الراتب الأساسي المطابق لرتبتهم.")
+            .arg(rate),
         18));
     add_highlight(picture, {left, 130, width, 60},
-                  QStringLiteral("التعويض عن الأعباء الخاصة = ") + rate +
-                      QStringLiteral(" من الراتب الأساسي السنوي"),
+                  words.text("التعويض عن الأعباء الخاصة = %1 من الراتب الأساسي السنوي").arg(rate),
                   19);
     picture.add(paragraph({left, 210, width, 60},
-                          QStringLiteral("اختر «") + qt_text(pay::yes_text) +
-                              QStringLiteral("» في قائمة الأعباء الخاصة إن كان مقر عملك في "
-                                             "هذه الأقاليم، وإلا فاختر «") +
-                              qt_text(pay::no_text) + QStringLiteral("».")));
+                          words
+                              .text("اختر «%1» في قائمة الأعباء الخاصة إن كان مقر عملك في "
+                                    "هذه الأقاليم، وإلا فاختر «%2».")
+                              .arg(words.item(pay::yes_text), words.item(pay::no_text))));
     return picture;
 }
 
-PictureDescription family_allowances_picture(const pay::PayRules& rules) {
+PictureDescription family_allowances_picture(const pay::PayRules& rules,
+                                             const PictureWords& words) {
     PictureDescription picture{.size = {630, 240}};
     constexpr qreal left = 15;
     constexpr qreal width = 600;
     const int months_per_year = rules.months_per_year;
 
     picture.add(paragraph({left, 10, width, 30},
-                          QStringLiteral("يُصرف التعويض العائلي شهريًا عن كل طفل، في حدود ") +
-                              amount_text(max_count) + QStringLiteral(" أطفال:"),
+                          words.text("يُصرف التعويض العائلي شهريًا عن كل طفل، في حدود %1 أطفال:")
+                              .arg(amount_text(max_count)),
                           17));
 
     Table table{.top_left = {left, 48},
                 .column_widths = {280, 170, width - 280 - 170},
                 .header_height = 40,
                 .row_height = 52,
-                .header = {{QStringLiteral("ترتيب الطفل"), 16, true},
-                           {QStringLiteral("المبلغ الشهري"), 16, true},
-                           {QStringLiteral("المبلغ السنوي"), 16, true}}};
+                .header = {{words.text("ترتيب الطفل"), 16, true},
+                           {words.text("المبلغ الشهري"), 16, true},
+                           {words.text("المبلغ السنوي"), 16, true}}};
     for (const pay::FamilyBand& band : pay::family_bands(rules)) {
-        table.rows.push_back({{children_range(band.first_child, band.last_child), 16},
+        table.rows.push_back({{children_range(words, band.first_child, band.last_child), 16},
                               {amount_text(band.per_child.monthly), 22, true},
                               {amount_text(band.per_child.yearly), 18}});
     }
     const qreal table_bottom = add_table(picture, table);
 
     picture.add(note({left, table_bottom + 10, width, 26},
-                     QStringLiteral("المبلغ الشهري = المبلغ السنوي ÷ ") +
-                         amount_text(months_per_year) +
-                         QStringLiteral(". ولا يخضع التعويض العائلي للضريبة العامة على الدخل.")));
+                     words
+                         .text("المبلغ الشهري = المبلغ السنوي ÷ %1. ولا يخضع التعويض العائلي "
+                               "للضريبة العامة على الدخل.")
+                         .arg(amount_text(months_per_year))));
     return picture;
 }
 
-PictureDescription tax_exemption_picture(const pay::PayRules& rules) {
+PictureDescription tax_exemption_picture(const pay::PayRules& rules, const PictureWords& words) {
     const pay::IncomeTaxRules& tax = rules.income_tax;
     PictureDescription picture{.size = {635, 139}};
     constexpr qreal left = 14;
@@ -176,15 +179,16 @@ PictureDescription tax_exemption_picture(const pay::PayRules& rules) {
 
     picture.add(paragraph(
         {left, 8, width, 72},
-        QStringLiteral("يُخصم من الضريبة العامة على الدخل مبلغ ") + per_person +
-            QStringLiteral(" في السنة عن كل شخص يتكفل به الموظف: الزوجة والأطفال وغيرهم من "
-                           "الأطفال الذين في كفالته. ولا يتجاوز الخصم مبلغ الضريبة."),
+        words
+            .text("يُخصم من الضريبة العامة على الدخل مبلغ %1 في السنة عن كل شخص يتكفل به "
+                  "الموظف: الزوجة والأطفال وغيرهم من الأطفال الذين في كفالته. ولا يتجاوز الخصم "
+                  "مبلغ الضريبة.")
+            .arg(per_person),
         15));
     add_highlight(picture, {left + box_width + gap, 90, box_width, 38},
-                  QStringLiteral("عن كل شخص: ") + per_person + QStringLiteral(" في السنة"), 16);
+                  words.text("عن كل شخص: %1 في السنة").arg(per_person), 16);
     add_highlight(picture, {left, 90, box_width, 38},
-                  QStringLiteral("الحد الأقصى للخصم: ") + ceiling + QStringLiteral(" في السنة"),
-                  16);
+                  words.text("الحد الأقصى للخصم: %1 في السنة").arg(ceiling), 16);
     return picture;
 }
 

@@ -25,9 +25,11 @@ QString reading_text(const PictureDescription& description) {
     QStringList headings;
     QStringList row;
     bool in_headings = false;
+    const QString comma =
+        description.direction == Qt::RightToLeft ? QStringLiteral("، ") : QStringLiteral(", ");
     const auto end_row = [&] {
         if (!row.isEmpty()) {
-            lines.append(row.join(QStringLiteral("، ")) + QLatin1Char('.'));
+            lines.append(row.join(comma) + QLatin1Char('.'));
             row.clear();
         }
     };

@@ -50,11 +50,13 @@ struct Text {
 
 using Item = std::variant<Shape, Text>;
 
-/// A picture as data: its pixel size, ground and items, painted in order.
+/// A picture as data: its pixel size, ground and items, painted in order, and the direction its
+/// words read in.
 struct PictureDescription {
     QSize size{};
     QColor ground = Qt::white;
     std::vector<Item> items{};
+    Qt::LayoutDirection direction = Qt::RightToLeft;
 
     void add(Item item) { items.push_back(std::move(item)); }
 };

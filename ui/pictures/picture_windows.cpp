@@ -1,6 +1,7 @@
 #include "ui/pictures/picture_windows.h"
 
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,10 +9,12 @@
 #include <QStyle>
 #include <QWindow>
 
+#include <cmath>
 #include <optional>
 
 #include "print/fonts.h"
 #include "ui/accessible_names.h"
+#include "ui/form_language.h"
 #include "ui/form_style.h"
 #include "ui/pictures/button_pictures.h"
 #include "ui/pictures/picture_description.h"
@@ -87,27 +90,46 @@ void set_ground(QWidget& widget, QColor ground) {
     widget.setAutoFillBackground(true);
 }
 
+// A title drawn smaller, by whole points, until it fits its band whole: a translated title may be
+// longer than the band was made for.
+void fit_band_text(QLabel& band) {
+    constexpr qreal smallest = 10;
+    QFont font = band.font();
+    const qreal room = band.contentsRect().width() - 4;
+    while (QFontMetricsF(font).horizontalAdvance(band.text()) > room &&
+           font.pointSizeF() - 1 >= smallest) {
+        font.setPointSizeF(std::floor(font.pointSizeF() - 1));
+    }
+    band.setFont(font);
+}
+
 /// A picture window: a fixed frame with only a close button, a title band and a picture box.
 class PictureDialog : public QDialog {
   public:
-    PictureDialog(const WindowLayout& layout, const pay::PayRules& rules, QWidget* parent)
+    PictureDialog(const WindowLayout& layout, const pay::PayRules& rules,
+                  const language::Catalogue& catalogue, QWidget* parent)
         : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
         setObjectName(QString::fromLatin1(layout.object_name));
-        setWindowTitle(QString::fromUtf8(layout.caption));
+        // The captions in the words the main window gives them.
+        const QString caption = shown_text(catalogue, QString::fromUtf8(layout.caption));
+        const QString band_text = shown_text(catalogue, QString::fromUtf8(layout.band_text));
+        setWindowTitle(caption);
         // The geometry is final as given: never mirrored.
         setLayoutDirection(Qt::LeftToRight);
         setFixedSize(client_pixels(layout));
 
-        const pictures::PictureDescription picture = pictures::describe(layout.picture, rules);
+        const pictures::PictureDescription picture =
+            pictures::describe(layout.picture, rules, catalogue);
         set_ground(*this, picture.ground);
 
         if (layout.band) {
-            auto* band = new QLabel(QString::fromUtf8(layout.band_text), this);
+            auto* band = new QLabel(band_text, this);
             band->setObjectName(QStringLiteral("Label29"));
             band->setAccessibleName(spoken_text(band->text()));
             band->setGeometry(twips_rect(*layout.band));
             band->setFont(window_font(points::title_band, true));
+            fit_band_text(*band);
             band->setAlignment(Qt::AlignCenter);
             QPalette palette = band->palette();
             palette.setColor(QPalette::WindowText, Qt::black);
@@ -127,8 +149,7 @@ class PictureDialog : public QDialog {
 
         // Screen readers name the window by its topic and read the picture's words, taken from
         // the description it is painted from; the picture holds the focus so that they do.
-        const QString topic =
-            spoken_text(QString::fromUtf8(layout.band ? layout.band_text : layout.caption));
+        const QString topic = spoken_text(layout.band ? band_text : caption);
         setAccessibleName(topic);
         box->setAccessibleName(topic);
         box->setAccessibleDescription(pictures::reading_text(picture));
@@ -160,8 +181,9 @@ class PictureDialog : public QDialog {
 
 }  // namespace
 
-void open_picture_window(PictureWindow which, const pay::PayRules& rules, QWidget* parent) {
-    PictureDialog dialog(layout_of(which), rules, parent);
+void open_picture_window(PictureWindow which, const pay::PayRules& rules,
+                         const language::Catalogue& catalogue, QWidget* parent) {
+    PictureDialog dialog(layout_of(which), rules, catalogue, parent);
     dialog.exec();
 }
 
@@ -174,11 +196,12 @@ pictures::Picture picture_of(PictureWindow which) {
     return layout_of(which).picture;
 }
 
-QRect visible_picture_area(PictureWindow which, const pay::PayRules& rules) {
+QRect visible_picture_area(PictureWindow which, const pay::PayRules& rules,
+                           const language::Catalogue& catalogue) {
     const WindowLayout layout = layout_of(which);
     const QRect box = twips_rect(layout.box);
     const QRect client(QPoint(0, 0), client_pixels(layout));
-    const QSize picture_size = pictures::describe(layout.picture, rules).size;
+    const QSize picture_size = pictures::describe(layout.picture, rules, catalogue).size;
     const QRect shown = QRect(box.topLeft(), picture_size) & box & client;
     return shown.translated(-box.topLeft());
 }

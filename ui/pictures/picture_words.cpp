@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "language/pay_texts.h"
 #include "pay/amount_format.h"
 
 namespace ui::pictures {
@@ -16,12 +17,24 @@ QString percent_text(double rate) {
     return amount_text(rate) + QLatin1Char('%');
 }
 
-QString ordinal_text(int position) {
-    static constexpr std::array<const char*, ordinal_limit - 1> ordinals{
+QString PictureWords::text(std::string_view arabic) const {
+    return catalogue_.text(pictures_context, arabic);
+}
+
+QString PictureWords::item(std::string_view arabic) const {
+    return language::pay_text(catalogue_, arabic);
+}
+
+QString PictureWords::slip_text(std::string_view arabic) const {
+    return catalogue_.text("print", arabic);
+}
+
+QString PictureWords::ordinal(int position) const {
+    static constexpr std::array<std::string_view, ordinal_limit - 1> ordinals{
         "الأول",  "الثاني", "الثالث", "الرابع", "الخامس",
         "السادس", "السابع", "الثامن", "التاسع", "العاشر"};
     Q_ASSERT(position >= 1 && position < ordinal_limit);
-    return QString::fromUtf8(ordinals.at(static_cast<std::size_t>(position - 1)));
+    return text(ordinals.at(static_cast<std::size_t>(position - 1)));
 }
 
 }  // namespace ui::pictures

@@ -3,32 +3,55 @@
 #include "ui/pictures/about_picture.h"
 #include "ui/pictures/button_pictures.h"
 #include "ui/pictures/explanation_pictures.h"
+#include "ui/pictures/picture_direction.h"
 #include "ui/pictures/picture_painter.h"
 
 namespace ui::pictures {
 
-PictureDescription describe(Picture picture, const pay::PayRules& rules) {
+namespace {
+
+// A picture with words, as the Arabic lays it out.
+PictureDescription worded(Picture picture, const pay::PayRules& rules, const PictureWords& words) {
     switch (picture) {
         case Picture::residence_allowance:
-            return residence_allowance_picture(rules);
+            return residence_allowance_picture(rules, words);
         case Picture::saharan_provinces:
-            return saharan_provinces_picture(rules);
+            return saharan_provinces_picture(rules, words);
         case Picture::family_allowances:
-            return family_allowances_picture(rules);
+            return family_allowances_picture(rules, words);
         case Picture::tax_exemption:
-            return tax_exemption_picture(rules);
+            return tax_exemption_picture(rules, words);
         case Picture::about:
-            return about_picture(rules);
+            return about_picture(rules, words);
         case Picture::ok_button:
-            return ok_button_description();
         case Picture::about_button:
-            return about_button_description();
+            break;
     }
     Q_UNREACHABLE();
 }
 
-QImage picture_image(Picture picture, const pay::PayRules& rules) {
-    return paint_picture(describe(picture, rules));
+}  // namespace
+
+PictureDescription describe(Picture picture, const pay::PayRules& rules,
+                            const language::Catalogue& catalogue) {
+    // The buttons' pictures hold no words and have no reading side.
+    if (picture == Picture::ok_button) {
+        return ok_button_description();
+    }
+    if (picture == Picture::about_button) {
+        return about_button_description();
+    }
+    const PictureWords words(catalogue);
+    PictureDescription description = worded(picture, rules, words);
+    if (words.right_to_left()) {
+        return description;
+    }
+    return fitted(read_from_the_left(std::move(description)));
+}
+
+QImage picture_image(Picture picture, const pay::PayRules& rules,
+                     const language::Catalogue& catalogue) {
+    return paint_picture(describe(picture, rules, catalogue));
 }
 
 QString picture_file_name(Picture picture) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "language/catalogue.h"
 #include "pay/rules.h"
 #include "ui/pictures/picture_description.h"
 
@@ -29,11 +30,14 @@ inline constexpr std::array all_pictures{Picture::residence_allowance,
                                          Picture::ok_button,
                                          Picture::about_button};
 
-/// What a picture shows, laid out, with the amounts of `rules`.
-PictureDescription describe(Picture picture, const pay::PayRules& rules);
+/// What a picture shows, laid out, with the amounts of `rules`, in the language of `catalogue`:
+/// a picture with words reads from the right in Arabic and is its mirror in the other languages.
+PictureDescription describe(Picture picture, const pay::PayRules& rules,
+                            const language::Catalogue& catalogue);
 
 /// The picture painted, 24-bit.
-QImage picture_image(Picture picture, const pay::PayRules& rules);
+QImage picture_image(Picture picture, const pay::PayRules& rules,
+                     const language::Catalogue& catalogue);
 
 /// A file name for the picture, e.g. "residence_allowance.png".
 QString picture_file_name(Picture picture);

@@ -1,5 +1,5 @@
 // Writes the program's seven pictures as PNG files into a folder, to look at or to check, with
-// the amounts of the rules built in or of a rules file.
+// the amounts of the rules built in or of a rules file, in one of the window's languages.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "language/catalogue.h"
+#include "language/language.h"
 #include "print/fonts.h"
 #include "staff/messages.h"
 #include "staff/quiet_runtime_folder.h"
@@ -20,9 +22,10 @@
 namespace {
 
 constexpr std::string_view usage =
-    "usage: velnaro-pictures [--] OUTDIR [RULES_FILE]\n"
+    "usage: velnaro-pictures [--language ar|fr|en] [--] OUTDIR [RULES_FILE]\n"
     "Writes the seven pictures of the window as PNG files into OUTDIR (made when missing), drawn\n"
-    "with the pay rules built in or with those of RULES_FILE (velnaro-rules(5)).\n"
+    "with the pay rules built in or with those of RULES_FILE (velnaro-rules(5)), in Arabic or in\n"
+    "the language --language names.\n"
     "Exit status: 0 written, 1 a folder or file could not be written, 2 usage error (rules that\n"
     "cannot be used included).\n";
 
@@ -38,11 +41,24 @@ int main(int argc, char* argv[]) {
     // The arguments and the rules are read before Qt starts: a refusal is the only line, and
     // nothing is made.
     std::vector<std::string> operands;
+    std::optional<language::Language> language;
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!options_ended && argument == "--") {
             options_ended = true;
+        } else if (!options_ended && argument == "--language") {
+            if (language) {
+                return usage_error("--language given twice");
+            }
+            if (i + 1 == argc) {
+                return usage_error("--language needs ar, fr or en");
+            }
+            language = language::language_from_code(argv[++i]);
+            if (!language) {
+                return usage_error("unknown language '" + std::string(argv[i]) +
+                                   "' (ar, fr or en)");
+            }
         } else if (!options_ended && (argument == "--help" || argument == "-h")) {
             std::cout << usage << std::flush;
             return std::cout ? 0 : 1;
@@ -80,9 +96,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     print::register_font_substitutions();
+    const language::Catalogue catalogue =
+        language::Catalogue::of(language.value_or(language::Language::ar));
     for (const auto picture : ui::pictures::all_pictures) {
         const QString path = folder.filePath(ui::pictures::picture_file_name(picture));
-        if (!ui::pictures::picture_image(picture, std::get<staff::RunRules>(rules).in_effect)
+        if (!ui::pictures::picture_image(picture, std::get<staff::RunRules>(rules).in_effect,
+                                         catalogue)
                  .save(path, "PNG")) {
             staff::report(std::cerr, staff::pictures_program,
                           "cannot write " + QFile::encodeName(path).toStdString());
