@@ -18,7 +18,14 @@ std::vector<std::string_view> rank_list(const PayRules& rules, Scale scale) {
 
 std::optional<std::size_t> grid_entry_of(const PayRules& rules, Scale scale,
                                          std::string_view rank) {
-    const auto found = std::find_if(rules.grid.begin(), rules.grid.end(), [&](const GridEntry& e) {
+    // The lists' own items stand first, at the same places in every set: only the added ones
+    // need a search.
+    if (const auto own = own_grid_entry(scale, rank); own && *own < rules.grid.size()) {
+        return own;
+    }
+    const auto added =
+        rules.grid.begin() + static_cast<std::ptrdiff_t>(std::min(grid_size, rules.grid.size()));
+    const auto found = std::find_if(added, rules.grid.end(), [&](const GridEntry& e) {
         return e.scale == scale && e.rank == rank;
     });
     if (found == rules.grid.end()) {
@@ -77,6 +84,14 @@ std::variant<Choices, Refusal> read_choices(const PayInputs& inputs, std::option
 }
 
 bool choices_fit(const Choices& choices, const PayInputs& texts, const PayRules& rules) {
+    // Items of the lists' own fit every set: the common case, decided without a search.
+    const bool own_entry = choices.grid_entry && *choices.grid_entry < grid_size &&
+                           *choices.grid_entry < rules.grid.size();
+    const bool own_zone =
+        choices.zone && *choices.zone < zone_items.size() && *choices.zone < rules.zones.size();
+    if (own_entry && own_zone) {
+        return true;
+    }
     const std::optional<std::size_t> entry =
         choices.scale ? grid_entry_of(rules, *choices.scale, texts.rank) : std::nullopt;
     return entry == choices.grid_entry && zone_of(rules, texts.zone) == choices.zone;

@@ -57,9 +57,9 @@ std::string alias_list(const std::array<Alias, N>& aliases,
 }
 
 // The position of `text` in `items`, or of the item its alias stands for.
-template <std::size_t N>
-std::optional<std::size_t> find_item(std::span<const std::string_view> items,
-                                     const std::array<Alias, N>& aliases, std::string_view text) {
+template <typename Items, std::size_t N>
+std::optional<std::size_t> find_item(const Items& items, const std::array<Alias, N>& aliases,
+                                     std::string_view text) {
     if (const auto found = std::find(items.begin(), items.end(), text); found != items.end()) {
         return static_cast<std::size_t>(found - items.begin());
     }
@@ -171,9 +171,9 @@ Resolution resolve_choices(const pay::PayInputs& typed, const pay::PayRules& rul
                                accepted_ranks(the_scale, pay::rank_list(rules, the_scale))));
         }
     }
-    std::vector<std::string_view> zones(rules.zones.begin(), rules.zones.end());
-    const auto zone = find_item(zones, zone_aliases, typed.zone);
+    const auto zone = find_item(rules.zones, zone_aliases, typed.zone);
     if (!zone) {
+        const std::vector<std::string_view> zones(rules.zones.begin(), rules.zones.end());
         fault(
             not_accepted(Choice::zone, typed.zone, "a zone",
                          alias_list(zone_aliases, std::span(zones).subspan(zone_aliases.size()))));
@@ -183,14 +183,14 @@ Resolution resolve_choices(const pay::PayInputs& typed, const pay::PayRules& rul
         fault(not_accepted(Choice::special_charges, typed.special_charges, "an answer",
                            alias_list(yes_no_aliases)));
     }
-    const std::string counts = "0-" + std::to_string(count_choices - 1);
+    const auto counts = [] { return "0-" + std::to_string(count_choices - 1); };
     const auto children = find_count(typed.children);
     if (!children) {
-        fault(not_accepted(Choice::children, typed.children, "a count", counts));
+        fault(not_accepted(Choice::children, typed.children, "a count", counts()));
     }
     const auto dependents = find_count(typed.dependents);
     if (!dependents) {
-        fault(not_accepted(Choice::dependents, typed.dependents, "a count", counts));
+        fault(not_accepted(Choice::dependents, typed.dependents, "a count", counts()));
     }
     const auto mutual = find_item(pay::yes_no_items, yes_no_aliases, typed.mutual_member);
     if (!mutual) {
