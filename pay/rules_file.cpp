@@ -375,9 +375,9 @@ void read_grid_scale(const toml::table& table, std::string_view source, PayRules
     const std::span<const std::string_view> own = rank_items(*scale);
     std::vector<GridEntry>& more = added[scale_place];
     std::size_t own_given = 0;
+    const std::string row_where = "a rank's row of scale " + quoted(name);
     for (const toml::node& item : ranks) {
-        TableReader row(table_item(item, "a rank's row"), source,
-                        "a rank's row of scale " + quoted(name));
+        TableReader row(table_item(item, "a rank's row"), source, row_where);
         const std::string rank = row.text(schema::grid_rank_key);
         const toml::node& rank_node = *row.whole().get(schema::grid_rank_key);
         const auto own_place = std::find(own.begin(), own.end(), rank);
