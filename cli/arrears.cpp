@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <optional>
 #include <string_view>
+#include <tuple>
 #include <utility>
+#include <variant>
 
 #include "cli/row_format.h"
 #include "pay/monthly_arrears.h"
-#include "pay/paired_sessions.h"
+#include "pay/pay_session.h"
 #include "pay/shown_units.h"
 #include "staff/batch_input.h"
 #include "staff/choice_aliases.h"
@@ -67,14 +69,12 @@ class MonthlyPays {
     std::variant<std::int64_t, std::string> of(std::size_t set, const ResolvedChoices& choices) {
         auto& known = cents_[set * combinations_ + choices.combination];
         if (!known) {
-            pay::PairedSessions window(".", *rules_[set], nullptr);
-            if (const auto refused = window.press_ok(choices.inputs(), choices.typed)) {
-                known = describe(refused->refusal);
+            const auto cents =
+                pay::first_monthly_pay_cents(choices.inputs(), choices.typed, *rules_[set]);
+            if (const auto* refused = std::get_if<pay::Refusal>(&cents)) {
+                known = describe(*refused);
             } else {
-                known = pay::shown_units(
-                            window.in_effect()
-                                .shown()[static_cast<std::size_t>(pay::SlipField::monthly_pay)])
-                            .value_or(0);
+                known = std::get<std::int64_t>(cents);
             }
         }
         return *known;
@@ -86,14 +86,20 @@ class MonthlyPays {
     std::vector<std::optional<std::variant<std::int64_t, std::string>>> cents_;
 };
 
+// Where a row's from and to stand in the staff file, when it has them: found once a file.
+struct PeriodColumns {
+    std::optional<std::size_t> from;
+    std::optional<std::size_t> to;
+};
+
 // A row's period: the run's, cut by the row's from and to; or why it cannot be read.
 std::variant<pay::DayRange, std::string> row_period(const CsvRecord& record,
-                                                    const BatchHeader& header, pay::DayRange run) {
+                                                    const PeriodColumns& columns,
+                                                    pay::DayRange run) {
     pay::DayRange period = run;
     std::string fault;
-    for (const auto& [name, day] :
-         {std::pair{from_column, &period.first}, std::pair{to_column, &period.last}}) {
-        const auto column = header.column(name);
+    for (const auto& [name, column, day] : {std::tuple{from_column, columns.from, &period.first},
+                                            std::tuple{to_column, columns.to, &period.last}}) {
         if (!column || record.fields[*column].empty()) {
             continue;
         }
@@ -136,6 +142,7 @@ class ArrearsRows {
         // Only the sets of a month's shares are read, each written first.
         monthly_.assign(set_starts_.size(), 0);
         paid_column_ = header.column(paid_monthly_pay_column);
+        period_columns_ = {.from = header.column(from_column), .to = header.column(to_column)};
         separator_ = options.decimal_comma ? ',' : '.';
     }
 
@@ -148,7 +155,7 @@ class ArrearsRows {
     std::variant<RowArrears, std::string> compute(const CsvRecord& record,
                                                   const ResolvedChoices& choices,
                                                   std::string& detail) {
-        auto period = row_period(record, header_, arrears_.period);
+        auto period = row_period(record, period_columns_, arrears_.period);
         if (auto* fault = std::get_if<std::string>(&period)) {
             return std::move(*fault);
         }
@@ -239,6 +246,7 @@ class ArrearsRows {
     std::optional<pay::DayRange> last_period_;
     std::vector<pay::PeriodMonth> last_months_;
     std::optional<std::size_t> paid_column_;
+    PeriodColumns period_columns_;
     char separator_ = '.';
     std::size_t line_ = 0;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "pay/choices.h"
 #include "pay/pay_inputs.h"
@@ -87,5 +89,12 @@ class PaySession {
     PaySlip computed_slip_;
     PaySlip slip_before_;
 };
+
+/// What a window just opened with `rules` shows as its monthly pay, in cents, once OK is pressed
+/// on `texts` read as `choices` (as `PaySession::press_ok` takes them), or why it refuses them:
+/// the one amount a month of arrears needs, without the other fields' texts.
+std::variant<std::int64_t, Refusal> first_monthly_pay_cents(const PayInputs& texts,
+                                                            const Choices& choices,
+                                                            const PayRules& rules);
 
 }  // namespace pay

@@ -71,6 +71,11 @@ ShownTexts start_texts() {
     return texts;
 }
 
+ShownAmount show_field(double amount, FieldDisplay display, std::string_view separator) {
+    const bool whole = display == FieldDisplay::whole_number;
+    return show_amount(amount, whole ? 0 : shown_decimals, whole ? "" : separator);
+}
+
 ShownTexts show_and_settle(PaySlip& slip, std::string_view separator) {
     ShownTexts texts;
     for (const SlipFieldInfo& info : slip_fields) {
@@ -82,9 +87,7 @@ ShownTexts show_and_settle(PaySlip& slip, std::string_view separator) {
                 text.replace(point, 1, separator);
             }
         } else if (double* amount = amount_in(slip, info.member)) {
-            const bool whole = info.display == FieldDisplay::whole_number;
-            ShownAmount shown =
-                show_amount(*amount, whole ? 0 : shown_decimals, whole ? "" : separator);
+            ShownAmount shown = show_field(*amount, info.display, separator);
             text = std::move(shown.text);
             *amount = shown.value;
         }

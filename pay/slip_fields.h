@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "pay/amount_format.h"
 #include "pay/pay_slip.h"
 
 namespace pay {
@@ -166,6 +167,9 @@ using ShownTexts = std::array<std::string, slip_field_count>;
 
 /// What the window shows before the first computation.
 ShownTexts start_texts();
+
+/// An amount as a field of `display` shows it (amounts with `separator`), and the value shown.
+ShownAmount show_field(double amount, FieldDisplay display, std::string_view separator);
 
 /// The texts a computed slip shows, each as its field's display says (the amounts and the rate
 /// label with `separator`), and each shown amount of `slip` settled to the value its text shows, so
