@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "added_items_rules.h"
 #include "pay/explanation.h"
 #include "pay/pay_inputs.h"
 #include "pay/rules.h"
+#include "pay/rules_file.h"
+#include "pay/shown_units.h"
 #include "test_inputs.h"
 #include "worded_slip.h"
 
@@ -258,3 +264,51 @@ TEST(PaySession, WritesTheRateLabelWithItsDecimalSeparator) {
 }
 
 }  // namespace
+
+// The monthly pay a month of arrears reads is the one a window just opened shows, for every
+// combination of the lists and for texts no list holds, and a press refused alike; choices read
+// under a set with added items and pressed under one without them are refused alike too.
+TEST(FirstMonthlyPay, IsWhatAFreshWindowShows) {
+    const pay::PayRules& built_in = pay::built_in_rules();
+    pay::RulesReading reading = pay::read_rules(
+        test_support::added_items_rules_text("Added items", "2027-01-01"), "a.toml");
+    ASSERT_TRUE(std::holds_alternative<pay::PayRules>(reading));
+    const pay::PayRules added = std::get<pay::PayRules>(std::move(reading));
+
+    std::vector<PayInputs> all = pay::every_list_combination(added);
+    PayInputs odd = all.front();
+    odd.zone = "Z";
+    all.push_back(odd);
+    odd = all.front();
+    odd.rank = "99";
+    all.push_back(odd);
+    odd = all.front();
+    odd.scale = "none";
+    all.push_back(odd);
+
+    std::size_t refused = 0;
+    for (const PayInputs& texts : all) {
+        const auto read = pay::read_choices(texts, added, false);
+        if (!std::holds_alternative<pay::Choices>(read)) {
+            continue;
+        }
+        const pay::Choices& choices = std::get<pay::Choices>(read);
+        for (const pay::PayRules* rules : {&added, &built_in}) {
+            PaySession window(".", *rules);
+            const std::optional<Refusal> window_refusal = window.press_ok(texts, choices);
+            const auto cents = pay::first_monthly_pay_cents(texts, choices, *rules);
+            if (window_refusal) {
+                ++refused;
+                ASSERT_TRUE(std::holds_alternative<Refusal>(cents)) << texts.rank << texts.zone;
+                EXPECT_EQ(std::get<Refusal>(cents), *window_refusal);
+            } else {
+                ASSERT_TRUE(std::holds_alternative<std::int64_t>(cents)) << texts.rank;
+                EXPECT_EQ(std::get<std::int64_t>(cents),
+                          pay::shown_units(window.text(SlipField::monthly_pay)).value_or(0))
+                    << texts.scale << " " << texts.rank << " " << texts.zone;
+            }
+        }
+    }
+    // The added rank and zone are refused under the built-in set.
+    EXPECT_GT(refused, 0U);
+}
