@@ -9,6 +9,7 @@
 #include "pay/monthly_arrears.h"
 #include "pay/paired_sessions.h"
 #include "pay/shown_units.h"
+#include "pay/slip_view.h"
 #include "staff/batch_input.h"
 #include "staff/choice_aliases.h"
 #include "staff/csv_reader.h"
@@ -68,10 +69,8 @@ class MonthlyPays {
             if (const auto refused = window.press_ok(choices.inputs(), choices.typed)) {
                 known = describe(refused->refusal);
             } else {
-                known = pay::shown_units(
-                            window.in_effect()
-                                .shown()[static_cast<std::size_t>(pay::SlipField::monthly_pay)])
-                            .value_or(0);
+                pay::view_slip(window.in_effect(), pay::ViewDetail::fields, view_);
+                known = pay::shown_units(view_.field(pay::SlipField::monthly_pay).text).value_or(0);
             }
         }
         return *known;
@@ -80,6 +79,7 @@ class MonthlyPays {
   private:
     std::vector<const pay::PayRules*> rules_;
     std::vector<std::optional<std::variant<std::int64_t, std::string>>> cents_;
+    pay::SlipView view_;
 };
 
 // A row's period: the run's, cut by the row's from and to; or why it cannot be read.

@@ -33,6 +33,8 @@ struct FieldView {
     /// How the field was reached, as structured items; only in a view made with its
     /// explanations.
     FieldExplanation explanation;
+
+    friend bool operator==(const FieldView&, const FieldView&) = default;
 };
 
 /// The tax bracket the computation put the taxable amount in: its place in the rules' list, its
@@ -47,10 +49,19 @@ struct BracketReached {
     std::string label;
     /// The first bracket starts at its bound itself; the others just above theirs.
     bool lowest() const { return index == 0; }
+
+    friend bool operator==(const BracketReached&, const BracketReached&) = default;
 };
 
-/// Whether a view carries the explanations of its fields.
-enum class ViewDetail { amounts, explained };
+/// How much of a slip a view carries. None of them computes the slip again but `explained`.
+enum class ViewDetail {
+    /// The fields' amounts, texts, states and monthly shares: what a row of a table shows.
+    fields,
+    /// Those, the bracket reached and the family bands: what a slip shows.
+    amounts,
+    /// Those and each field's explanation, from the computation run again with its trace.
+    explained,
+};
 
 /// Everything there is to show of a session's last computation, worked out once in one place.
 struct SlipView {
@@ -72,8 +83,12 @@ struct SlipView {
     }
 };
 
-/// The view of the session's last computation, or of its start texts before the first one. With
-/// `ViewDetail::explained`, each field carries its explanation.
+/// The view of the session's last computation, or of its start texts before the first one, with
+/// the detail asked for.
 SlipView view_slip(const PaySession& session, ViewDetail detail);
+
+/// The same, written over `view`: its texts keep their room, so that a run of many slips made
+/// one after the other allocates nothing for them. What the detail leaves out is emptied.
+void view_slip(const PaySession& session, ViewDetail detail, SlipView& view);
 
 }  // namespace pay
