@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "pay/choices.h"
 #include "pay/explanation.h"
 #include "pay/pay_inputs.h"
 #include "pay/rule_facts.h"
@@ -90,5 +92,12 @@ SlipView view_slip(const PaySession& session, ViewDetail detail);
 /// The same, written over `view`: its texts keep their room, so that a run of many slips made
 /// one after the other allocates nothing for them. What the detail leaves out is emptied.
 void view_slip(const PaySession& session, ViewDetail detail, SlipView& view);
+
+/// The view of a slip computed outside a session, as a comparison computes its rows: `slip` as
+/// the computation on `choices` left it, `inputs` the texts those were read from, its texts
+/// written with `separator` as a session would show them. With the fields or amounts only: no
+/// explanation.
+SlipView view_computed_slip(const PaySlip& slip, const PayInputs& inputs, const Choices& choices,
+                            const PayRules& rules, std::string_view separator, ViewDetail detail);
 
 }  // namespace pay

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "pay/comparison.h"
 #include "pay/pay_inputs.h"
 #include "pay/pay_session.h"
 #include "pay/rule_facts.h"
@@ -184,6 +185,28 @@ TEST(SlipView, FieldsDetailIsTheAmountsOfTheFields) {
     EXPECT_TRUE(fields.family_bands.empty());
     EXPECT_TRUE(amounts.bracket);
     EXPECT_FALSE(amounts.family_bands.empty());
+}
+
+// A comparison's row, computed outside a window, shows what a fresh window pressed with the
+// row's choices shows: the same texts, amounts, states, shares and bracket.
+TEST(SlipView, OfAComparisonRowIsTheWindowsView) {
+    const pay::PayInputs own = test_support::worked_slip_inputs();
+    for (const pay::CompareAxis axis : pay::all_compare_axes) {
+        const pay::ComparisonOutcome outcome = pay::compare_pay(own, axis, pay::built_in_rules());
+        ASSERT_TRUE(outcome.comparison);
+        for (const pay::ComparisonRow& row : outcome.comparison->rows) {
+            pay::PaySession window(",", pay::built_in_rules());
+            ASSERT_FALSE(window.press_ok(row.inputs));
+            const pay::SlipView expected = pay::view_slip(window, pay::ViewDetail::amounts);
+            const pay::SlipView view =
+                pay::view_computed_slip(row.slip, row.inputs, row.choices, pay::built_in_rules(),
+                                        ",", pay::ViewDetail::amounts);
+            EXPECT_EQ(view.fields, expected.fields)
+                << pay::axis_name(axis) << " " << row.inputs.rank;
+            EXPECT_EQ(view.bracket, expected.bracket);
+            EXPECT_EQ(view.choices, expected.choices);
+        }
+    }
 }
 
 struct BandCase {

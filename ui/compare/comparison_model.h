@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pay/comparison.h"
+#include "pay/slip_view.h"
 
 namespace ui {
 
@@ -54,6 +55,8 @@ class ComparisonModel : public QAbstractTableModel {
 
     pay::Comparison comparison_;
     QString separator_;
+    /// Each row's slip as a window would show it.
+    std::vector<pay::SlipView> views_;
     std::vector<Column> columns_;
 };
 
