@@ -68,11 +68,14 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
                                     : ExplanationKind::kept;
         field.monthly.reset();
         field.monthly_text.clear();
-        if (field.amount && is_yearly_amount(info.field)) {
+        if (detail != ViewDetail::fields && field.amount && is_yearly_amount(info.field)) {
             field.monthly = monthly_share(*field.amount, from.rules);
             field.monthly_text = format_amount(*field.monthly, from.separator);
         }
-        field.explanation = {};
+        // Most views hold no explanation to drop: only one written over an explained view does.
+        if (field.explanation != FieldExplanation{}) {
+            field.explanation = {};
+        }
     }
 }
 

@@ -29,7 +29,8 @@ struct FieldView {
     /// What the field shows, in its own format.
     std::string text;
     /// The share of a yearly amount paid each month, and its text in the display format "#0.00";
-    /// none for the index points, the rate label, the monthly pay and a field that shows nothing.
+    /// none for the index points, the rate label, the monthly pay, a field that shows nothing and
+    /// a view of the fields alone.
     std::optional<double> monthly;
     std::string monthly_text;
     /// How the field was reached, as structured items; only in a view made with its
@@ -57,9 +58,9 @@ struct BracketReached {
 
 /// How much of a slip a view carries. None of them computes the slip again but `explained`.
 enum class ViewDetail {
-    /// The fields' amounts, texts, states and monthly shares: what a row of a table shows.
+    /// The fields' amounts, texts and states: what a row of a table shows.
     fields,
-    /// Those, the bracket reached and the family bands: what a slip shows.
+    /// Those, the monthly shares, the bracket reached and the family bands: what a slip shows.
     amounts,
     /// Those and each field's explanation, from the computation run again with its trace.
     explained,

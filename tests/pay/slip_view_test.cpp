@@ -175,12 +175,20 @@ TEST(SlipView, WrittenOverIsAFreshView) {
     }
 }
 
-// The fields' detail is the amounts' without the slip's bracket and bands.
+// The fields' detail is the amounts' without the monthly shares, the bracket and the bands.
 TEST(SlipView, FieldsDetailIsTheAmountsOfTheFields) {
     const pay::PaySession session = worked_session(",");
     const pay::SlipView fields = pay::view_slip(session, pay::ViewDetail::fields);
     const pay::SlipView amounts = pay::view_slip(session, pay::ViewDetail::amounts);
-    EXPECT_EQ(fields.fields, amounts.fields);
+    for (const pay::FieldView& field : fields.fields) {
+        const pay::FieldView& full = amounts.field(field.field);
+        EXPECT_EQ(field.text, full.text);
+        EXPECT_EQ(field.amount, full.amount);
+        EXPECT_EQ(field.state, full.state);
+        EXPECT_EQ(field.monthly, std::nullopt);
+        EXPECT_EQ(field.monthly_text, "");
+    }
+    EXPECT_TRUE(amounts.field(SlipField::annual_pay).monthly);
     EXPECT_FALSE(fields.bracket);
     EXPECT_TRUE(fields.family_bands.empty());
     EXPECT_TRUE(amounts.bracket);
