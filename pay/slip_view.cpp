@@ -62,18 +62,21 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
         FieldView& field = view.fields[at];
         field.field = info.field;
         field.text = from.texts[at];
-        field.amount = amount_of(from.shown, info.field);
+        field.amount =
+            detail == ViewDetail::fields ? std::nullopt : amount_of(from.shown, info.field);
         field.state = !computed     ? ExplanationKind::not_computed
                       : written[at] ? ExplanationKind::computed
                                     : ExplanationKind::kept;
         field.monthly.reset();
         field.monthly_text.clear();
-        if (detail != ViewDetail::fields && field.amount && is_yearly_amount(info.field)) {
+        if (field.amount && is_yearly_amount(info.field)) {
             field.monthly = monthly_share(*field.amount, from.rules);
             field.monthly_text = format_amount(*field.monthly, from.separator);
         }
         // Most views hold no explanation to drop: only one written over an explained view does.
-        if (field.explanation != FieldExplanation{}) {
+        const FieldExplanation& held = field.explanation;
+        if (!held.items.empty() || !held.terms.empty() ||
+            held.kind != ExplanationKind::not_computed || held.field != SlipField::index_points) {
             field.explanation = {};
         }
     }

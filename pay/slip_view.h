@@ -24,7 +24,7 @@ struct FieldView {
     /// Written by the last computation, kept from before it, or nothing computed yet.
     ExplanationKind state = ExplanationKind::not_computed;
     /// What the field shows, as a number (its start value before the first computation); none for
-    /// the rate label and a field that shows nothing.
+    /// the rate label, a field that shows nothing and a view of the fields' texts alone.
     std::optional<double> amount;
     /// What the field shows, in its own format.
     std::string text;
@@ -58,9 +58,10 @@ struct BracketReached {
 
 /// How much of a slip a view carries. None of them computes the slip again but `explained`.
 enum class ViewDetail {
-    /// The fields' amounts, texts and states: what a row of a table shows.
+    /// The fields' texts and states: what a row of a table shows.
     fields,
-    /// Those, the monthly shares, the bracket reached and the family bands: what a slip shows.
+    /// Those, the fields' amounts and monthly shares, the bracket reached and the family bands:
+    /// what a slip shows.
     amounts,
     /// Those and each field's explanation, from the computation run again with its trace.
     explained,

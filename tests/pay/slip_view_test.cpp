@@ -175,7 +175,7 @@ TEST(SlipView, WrittenOverIsAFreshView) {
     }
 }
 
-// The fields' detail is the amounts' without the monthly shares, the bracket and the bands.
+// The fields' detail is the amounts' without the amounts, monthly shares, bracket and bands.
 TEST(SlipView, FieldsDetailIsTheAmountsOfTheFields) {
     const pay::PaySession session = worked_session(",");
     const pay::SlipView fields = pay::view_slip(session, pay::ViewDetail::fields);
@@ -183,8 +183,8 @@ TEST(SlipView, FieldsDetailIsTheAmountsOfTheFields) {
     for (const pay::FieldView& field : fields.fields) {
         const pay::FieldView& full = amounts.field(field.field);
         EXPECT_EQ(field.text, full.text);
-        EXPECT_EQ(field.amount, full.amount);
         EXPECT_EQ(field.state, full.state);
+        EXPECT_EQ(field.amount, std::nullopt);
         EXPECT_EQ(field.monthly, std::nullopt);
         EXPECT_EQ(field.monthly_text, "");
     }

@@ -136,7 +136,7 @@ ComparisonModel::ComparisonModel(pay::Comparison comparison, QString decimal_sep
     for (const pay::ComparisonRow& row : comparison_.rows) {
         views_.push_back(pay::view_computed_slip(row.slip, row.inputs, row.choices,
                                                  *comparison_.rules, separator,
-                                                 pay::ViewDetail::fields));
+                                                 pay::ViewDetail::amounts));
     }
 }
 
