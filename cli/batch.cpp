@@ -13,6 +13,7 @@
 #include "cli/row_format.h"
 #include "pay/paired_sessions.h"
 #include "pay/shown_units.h"
+#include "pay/slip_view.h"
 #include "staff/batch_input.h"
 #include "staff/choice_aliases.h"
 #include "staff/csv_reader.h"
@@ -38,13 +39,47 @@ struct RowSums {
     pay::WideInteger arrears = 0;
 };
 
-Sums hundredths_of(const pay::ShownTexts& texts) {
+Sums hundredths_of(const pay::SlipView& view) {
     Sums sums{};
     for (std::size_t i = 0; i < summed_fields.size(); ++i) {
-        sums[i] = pay::shown_units(texts[static_cast<std::size_t>(summed_fields[i])]).value_or(0);
+        sums[i] = pay::shown_units(view.field(summed_fields[i]).text).value_or(0);
     }
     return sums;
 }
+
+// The views of the windows of one press, written over press after press: the view under the
+// rules in effect, explained when the rows are, and the one under the previous rules.
+class PressViews {
+  public:
+    PressViews(bool explained, const wording::Catalogue& words)
+        : detail_(explained ? pay::ViewDetail::explained : pay::ViewDetail::fields),
+          words_(words) {}
+
+    void view(const pay::PairedSessions& windows) {
+        pay::view_slip(windows.in_effect(), detail_, in_effect_);
+        has_previous_ = windows.previous() != nullptr;
+        if (has_previous_) {
+            pay::view_slip(*windows.previous(), pay::ViewDetail::fields, previous_);
+        }
+    }
+
+    const pay::SlipView& in_effect() const { return in_effect_; }
+    /// None without previous rules.
+    const pay::SlipView* previous() const { return has_previous_ ? &previous_ : nullptr; }
+
+    /// The explanation member of the view in effect, which must be explained.
+    std::string explanation() const {
+        return explanation_member(
+            wording::explain_slip(in_effect_, in_effect_.decimal_separator, words_));
+    }
+
+  private:
+    pay::ViewDetail detail_;
+    const wording::Catalogue& words_;
+    pay::SlipView in_effect_;
+    pay::SlipView previous_;
+    bool has_previous_ = false;
+};
 
 // What one row computes: the slip part of its output row, its explanation member when asked
 // for, its error, and its sums when it succeeded.
@@ -55,19 +90,16 @@ struct RowResult {
     const RowSums* sums = nullptr;
 };
 
-// Appends the columns of the comparison of rules to a row's slip part, for a window that
-// computed under the rules in effect and the window of the previous rules after the same press
-// (none when there is no comparison), and records the row's sums.
+// Appends the columns of the comparison of rules to a row's slip part, for the views of a press
+// under the rules in effect and under the previous rules (none when there is no comparison), and
+// records the row's sums.
 void append_compared_part(const RowFormat& format, const BatchOptions& options, char separator,
-                          const pay::PairedSessions& windows, std::string& part, RowSums& sums) {
-    const pay::PaySession& window = windows.in_effect();
-    const pay::PaySession* previous = windows.previous();
-    sums.fields = hundredths_of(window.shown());
+                          const PressViews& views, std::string& part, RowSums& sums) {
+    sums.fields = hundredths_of(views.in_effect());
     std::optional<MonthlyDifference> difference;
-    if (previous != nullptr) {
-        constexpr auto monthly = static_cast<std::size_t>(pay::SlipField::monthly_pay);
-        difference = monthly_difference(window.shown()[monthly], previous->shown()[monthly],
-                                        options.comparison, separator);
+    if (views.previous() != nullptr) {
+        difference =
+            monthly_difference(views.in_effect(), *views.previous(), options.comparison, separator);
     }
     if (difference) {
         sums.monthly_difference = difference->monthly_difference;
@@ -93,7 +125,8 @@ class StandaloneRows {
           separator_(decimal_separator),
           parts_(combination_count(*options.rules)),
           explanations_(options.explain ? combination_count(*options.rules) : 0),
-          sums_(combination_count(*options.rules)) {}
+          sums_(combination_count(*options.rules)),
+          views_(options.explain, options.words.words()) {}
 
     RowResult compute(const ResolvedChoices& choices) {
         const std::size_t combination = choices.combination;
@@ -103,12 +136,12 @@ class StandaloneRows {
             if (const auto refused = windows.press_ok(choices.inputs(), choices.typed)) {
                 return refusal(refusal_text(*refused));
             }
-            format_.append_slip_part(&windows.in_effect().shown(), part);
-            append_compared_part(format_, options_, separator_.front(), windows, part,
+            views_.view(windows);
+            format_.append_slip_part(&views_.in_effect(), part);
+            append_compared_part(format_, options_, separator_.front(), views_, part,
                                  sums_[combination]);
             if (options_.explain) {
-                explanations_[combination] =
-                    explanation_member(explained_slip(windows.in_effect(), options_.words.words()));
+                explanations_[combination] = views_.explanation();
             }
         }
         return {.slip_part = part,
@@ -129,6 +162,7 @@ class StandaloneRows {
     std::vector<std::string> parts_;
     std::vector<std::string> explanations_;
     std::vector<RowSums> sums_;
+    PressViews views_;
 };
 
 // The rows as the successive OK presses of one window; with a comparison of rules, of two
@@ -139,7 +173,8 @@ class SessionRows {
                 std::string_view decimal_separator)
         : format_(format),
           options_(options),
-          windows_(decimal_separator, *options.rules, options.comparison.previous) {}
+          windows_(decimal_separator, *options.rules, options.comparison.previous),
+          views_(options.explain, options.words.words()) {}
 
     RowResult compute(const pay::PayInputs& typed) {
         // The rank column stands for the rank list of the scale the row names.
@@ -150,12 +185,12 @@ class SessionRows {
             [&](pay::Scale) -> const std::string& { return typed.rank; });
         const auto refused = windows_.press_ok(press);
         std::string error = refused ? refusal_text(*refused) : std::string();
-        const pay::PaySession& window = windows_.in_effect();
+        views_.view(windows_);
         part_.clear();
-        format_.append_slip_part(&window.shown(), part_);
+        format_.append_slip_part(&views_.in_effect(), part_);
         // A refused press leaves the window showing, and explaining, what it showed before.
         if (options_.explain) {
-            explanation_ = explanation_member(explained_slip(window, options_.words.words()));
+            explanation_ = views_.explanation();
         }
         if (!error.empty()) {
             format_.append_added_part({}, part_);
@@ -164,8 +199,8 @@ class SessionRows {
                     .error = std::move(error),
                     .sums = nullptr};
         }
-        append_compared_part(format_, options_, window.decimal_separator().front(), windows_, part_,
-                             sums_);
+        append_compared_part(format_, options_, views_.in_effect().decimal_separator.front(),
+                             views_, part_, sums_);
         return {.slip_part = part_, .explanation = explanation_, .error = {}, .sums = &sums_};
     }
 
@@ -173,6 +208,7 @@ class SessionRows {
     const RowFormat& format_;
     const BatchOptions& options_;
     pay::PairedSessions windows_;
+    PressViews views_;
     std::string part_;
     std::string explanation_;
     RowSums sums_{};

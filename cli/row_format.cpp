@@ -58,11 +58,11 @@ class CsvFormat final : public RowFormat {
         out += '\n';
     }
 
-    void append_slip_part(const pay::ShownTexts* texts, std::string& part) const override {
+    void append_slip_part(const pay::SlipView* view, std::string& part) const override {
         for (const pay::SlipFieldInfo& info : pay::slip_fields) {
             part += delimiter_;
-            if (texts) {
-                append_csv_field((*texts)[static_cast<std::size_t>(info.field)], delimiter_, part);
+            if (view) {
+                append_csv_field(view->field(info.field).text, delimiter_, part);
             }
         }
     }
@@ -148,11 +148,12 @@ class JsonLinesFormat final : public RowFormat {
         }
     }
 
-    void append_slip_part(const pay::ShownTexts* texts, std::string& part) const override {
+    void append_slip_part(const pay::SlipView* view, std::string& part) const override {
         part.reserve(part.size() + slip_part_reserve);
         for (std::size_t i = 0; i < pay::slip_fields.size(); ++i) {
             part += slip_glue_[i];
-            append_value(texts ? (*texts)[static_cast<std::size_t>(pay::slip_fields[i].field)] : "",
+            append_value(view ? std::string_view(view->field(pay::slip_fields[i].field).text)
+                              : std::string_view(),
                          part);
             part += '"';
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pay/slip_fields.h"
+#include "pay/slip_view.h"
 #include "staff/batch_input.h"
 
 namespace cli {
@@ -23,8 +24,9 @@ class RowFormat {
     /// Starts the output, given the names of the input columns.
     virtual void begin(std::span<const std::string> input_columns, std::string& out) = 0;
 
-    /// Appends the slip part of a row showing `texts`, or empty texts when there are none.
-    virtual void append_slip_part(const pay::ShownTexts* texts, std::string& part) const = 0;
+    /// Appends the slip part of a row showing the texts of `view`, or empty texts when there is
+    /// none.
+    virtual void append_slip_part(const pay::SlipView* view, std::string& part) const = 0;
 
     /// Appends the values of the columns the format adds after the slip fields, one for each, or
     /// empty values when `values` is empty.
@@ -32,10 +34,10 @@ class RowFormat {
                                    std::string& part) const = 0;
 
     /// The whole slip part: the 21 texts, or empty ones, then the added values, or empty ones.
-    std::string slip_part(const pay::ShownTexts* texts,
+    std::string slip_part(const pay::SlipView* view,
                           std::span<const std::string> added = {}) const {
         std::string part;
-        append_slip_part(texts, part);
+        append_slip_part(view, part);
         append_added_part(added, part);
         return part;
     }

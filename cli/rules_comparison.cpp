@@ -1,5 +1,6 @@
 #include "cli/rules_comparison.h"
 
+#include "pay/monthly_pay_difference.h"
 #include "pay/shown_units.h"
 
 namespace cli {
@@ -21,19 +22,18 @@ std::vector<std::string> rules_comparison_columns(const RulesComparison& compari
     return columns;
 }
 
-std::optional<MonthlyDifference> monthly_difference(std::string_view in_effect,
-                                                    std::string_view previous,
+std::optional<MonthlyDifference> monthly_difference(const pay::SlipView& in_effect,
+                                                    const pay::SlipView& previous,
                                                     const RulesComparison& comparison,
                                                     char separator) {
-    const std::optional<std::int64_t> now = pay::shown_units(in_effect);
-    const std::optional<std::int64_t> before = pay::shown_units(previous);
-    if (!now || !before) {
+    const auto worked = pay::monthly_pay_difference(in_effect, previous, comparison.months);
+    if (!worked) {
         return std::nullopt;
     }
     MonthlyDifference difference;
-    difference.monthly_difference = pay::WideInteger{*now} - *before;
-    difference.arrears = difference.monthly_difference * comparison.months;
-    difference.values = {std::string(previous),
+    difference.monthly_difference = worked->monthly;
+    difference.arrears = worked->arrears;
+    difference.values = {previous.field(pay::SlipField::monthly_pay).text,
                          pay::difference_text(difference.monthly_difference, 2, separator)};
     if (comparison.months > 0) {
         difference.values.push_back(pay::difference_text(difference.arrears, 2, separator));

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "pay/rules.h"
 #include "pay/slip_fields.h"
+#include "pay/slip_view.h"
 #include "pay/wide_integer.h"
 
 namespace cli {
@@ -37,10 +37,10 @@ struct MonthlyDifference {
     pay::WideInteger arrears = 0;
 };
 
-/// The difference of the monthly pay texts shown under the rules in effect and the previous
-/// rules, written with `separator`; none when either is no amount.
-std::optional<MonthlyDifference> monthly_difference(std::string_view in_effect,
-                                                    std::string_view previous,
+/// The monthly pay of the two views side by side, written with `separator`; none when either
+/// shows no amount.
+std::optional<MonthlyDifference> monthly_difference(const pay::SlipView& in_effect,
+                                                    const pay::SlipView& previous,
                                                     const RulesComparison& comparison,
                                                     char separator);
 

@@ -72,21 +72,10 @@ const std::string& text_of(const pay::SlipView& view, pay::SlipField field) {
     return view.field(field).text;
 }
 
-// The texts a row of velnaro-calc's output holds, in the order of the fields.
-pay::ShownTexts row_texts(const pay::SlipView& view) {
-    pay::ShownTexts texts;
-    for (const pay::FieldView& field : view.fields) {
-        texts[static_cast<std::size_t>(field.field)] = field.text;
-    }
-    return texts;
-}
-
 std::optional<MonthlyDifference> monthly_difference(const pay::SlipView& in_effect,
                                                     const pay::SlipView& previous,
                                                     const RulesComparison& comparison) {
-    constexpr pay::SlipField monthly = pay::SlipField::monthly_pay;
-    return cli::monthly_difference(text_of(in_effect, monthly), text_of(previous, monthly),
-                                   comparison, '.');
+    return cli::monthly_difference(in_effect, previous, comparison, '.');
 }
 
 Press press(const ResolvedChoices& choices, const SlipRequest& request) {
@@ -146,13 +135,11 @@ ExitStatus write_slip(const pay::PayInputs& given, const SlipRequest& request, s
             difference =
                 monthly_difference(*in_effect.shown, *in_effect.previous, request.comparison);
         }
-        const std::optional<pay::ShownTexts> texts =
-            in_effect.shown ? std::optional(row_texts(*in_effect.shown)) : std::nullopt;
         std::string text;
         format->begin(columns, text);
         format->write_row(
             values,
-            format->slip_part(texts ? &*texts : nullptr,
+            format->slip_part(in_effect.shown ? &*in_effect.shown : nullptr,
                               difference ? difference->values : std::vector<std::string>{}),
             escape_controls(error), text);
         if (request.explain) {

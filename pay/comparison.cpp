@@ -44,7 +44,11 @@ class RowMaker {
 
     // Computes the user's choices with `choice` set to `item`; false when that row is refused.
     bool add(Choice choice, std::string_view item, std::string_view rank = {}) {
-        ComparisonRow row{.inputs = comparison_.own, .slip = start_};
+        ComparisonRow row{.inputs = comparison_.own,
+                          .slip = start_,
+                          .monthly_difference = 0,
+                          .annual_difference = 0,
+                          .choices = {}};
         choice_text(row.inputs, choice) = std::string(item);
         if (choice == Choice::scale) {
             row.inputs.rank = std::string(rank);
@@ -60,6 +64,7 @@ class RowMaker {
             shown_difference(row.slip.monthly_pay, comparison_.own_slip.monthly_pay);
         row.annual_difference =
             shown_difference(row.slip.annual_pay, comparison_.own_slip.annual_pay);
+        row.choices = *choices;
         if (same_on_axis(choice, own_, *choices) && !comparison_.current) {
             comparison_.current = comparison_.rows.size();
         }
@@ -119,8 +124,13 @@ ComparisonOutcome compare_pay(const PayInputs& own, const Choices& own_choices, 
 
 ComparisonOutcome compare_pay(const PayInputs& own, const Choices& own_choices, CompareAxis axis,
                               const PayRules& rules, const PaySlip& start) {
-    Comparison comparison{
-        .axis = axis, .own = own, .own_slip = start, .rows = {}, .current = {}, .left_out = {}};
+    Comparison comparison{.axis = axis,
+                          .own = own,
+                          .own_slip = start,
+                          .rows = {},
+                          .current = {},
+                          .left_out = {},
+                          .rules = &rules};
     // Each row is computed alone, on its own copy of the start slip.
     if (auto refusal = refusal_without_grid_row(own_choices, false)) {
         return {.comparison = std::nullopt, .refusal = refusal};

@@ -40,6 +40,8 @@ struct ComparisonRow {
     /// figures.
     double monthly_difference = 0;
     double annual_difference = 0;
+    /// What `inputs` read as.
+    Choices choices;
 };
 
 /// The pay of every list item along one axis beside the user's own.
@@ -55,6 +57,8 @@ struct Comparison {
     /// Scales left out of a scale comparison because their rank list has no rank at the place
     /// of the user's rank.
     std::vector<Scale> left_out;
+    /// The rules every row was computed with.
+    const PayRules* rules = nullptr;
 };
 
 /// The comparison, or why the user's choices cannot be computed alone on a fresh slip.

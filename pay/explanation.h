@@ -147,6 +147,8 @@ struct FieldExplanation {
     /// The terms of every formula line, in order; each line ends with a `gives` term. Empty
     /// before the first computation.
     std::vector<ExplanationTerm> terms;
+
+    friend bool operator==(const FieldExplanation&, const FieldExplanation&) = default;
 };
 
 /// The explanations of the 21 shown fields, in `SlipField` order, from `trace`, the record of the

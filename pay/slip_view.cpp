@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "pay/amount_format.h"
+#include "pay/fields_written.h"
 #include "pay/income_tax.h"
 #include "pay/pay_session.h"
 #include "pay/trace.h"
@@ -10,59 +11,123 @@
 namespace pay {
 namespace {
 
-BracketReached bracket_at(std::size_t index, const IncomeTaxRules& tax) {
-    const TaxBracket& bracket = tax.brackets.at(index);
-    return {.index = index,
-            .lower = bracket.lower,
-            .upper = upper_bound_of(bracket, tax),
-            .rate = bracket.rate,
-            .base_amount = bracket.base_amount,
-            .label = bracket.label};
+// The bracket the tax step took for the computation's own taxable amount, by the step's own
+// lookup; none below the lowest bracket, which starts at its bound.
+std::optional<BracketReached> bracket_reached(double taxable, const IncomeTaxRules& tax) {
+    const TaxBracket& bracket = bracket_for(taxable, tax);
+    if (&bracket == &tax.brackets.front() && taxable < bracket.lower) {
+        return std::nullopt;
+    }
+    return BracketReached{.index = static_cast<std::size_t>(&bracket - tax.brackets.data()),
+                          .lower = bracket.lower,
+                          .upper = upper_bound_of(bracket, tax),
+                          .rate = bracket.rate,
+                          .base_amount = bracket.base_amount,
+                          .label = bracket.label};
+}
+
+// What a computation left to show, wherever it was made.
+struct Computed {
+    const PayRules& rules;
+    /// The slip as shown: its amounts settled to the texts.
+    const PaySlip& shown;
+    const ShownTexts& texts;
+    std::string_view separator;
+    /// What was computed, with the choices read and the slip before settling; none before the
+    /// first computation.
+    const Choices* choices = nullptr;
+    const PaySlip* computed = nullptr;
+};
+
+// Everything of the view but the explanations, written over what `view` held.
+void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
+    view.rules = &from.rules;
+    view.decimal_separator = from.separator;
+    const bool computed = from.choices != nullptr;
+    if (detail == ViewDetail::fields) {
+        view.family_bands.clear();
+        view.bracket.reset();
+    } else {
+        view.family_bands = family_bands(from.rules);
+        view.bracket = computed
+                           ? bracket_reached(from.computed->taxable_amount, from.rules.income_tax)
+                           : std::nullopt;
+    }
+    std::array<bool, slip_field_count> written{};
+    if (computed) {
+        written = fields_written(*from.choices);
+    }
+    for (const SlipFieldInfo& info : slip_fields) {
+        const auto at = static_cast<std::size_t>(info.field);
+        FieldView& field = view.fields[at];
+        field.field = info.field;
+        field.text = from.texts[at];
+        field.amount =
+            detail == ViewDetail::fields ? std::nullopt : amount_of(from.shown, info.field);
+        field.state = !computed     ? ExplanationKind::not_computed
+                      : written[at] ? ExplanationKind::computed
+                                    : ExplanationKind::kept;
+        field.monthly.reset();
+        field.monthly_text.clear();
+        if (field.amount && is_yearly_amount(info.field)) {
+            field.monthly = monthly_share(*field.amount, from.rules);
+            field.monthly_text = format_amount(*field.monthly, from.separator);
+        }
+        // Most views hold no explanation to drop: only one written over an explained view does.
+        const FieldExplanation& held = field.explanation;
+        if (!held.items.empty() || !held.terms.empty() ||
+            held.kind != ExplanationKind::not_computed || held.field != SlipField::index_points) {
+            field.explanation = {};
+        }
+    }
 }
 
 }  // namespace
 
-SlipView view_slip(const PaySession& session, ViewDetail detail) {
-    const PayRules& rules = session.rules();
-    SlipView view;
-    view.rules = &rules;
+void view_slip(const PaySession& session, ViewDetail detail, SlipView& view) {
+    const bool computed = session.computed_inputs().has_value();
     view.choices = session.computed_inputs();
-    view.decimal_separator = session.decimal_separator();
-    view.family_bands = family_bands(rules);
+    view_computed({.rules = session.rules(),
+                   .shown = session.slip(),
+                   .texts = session.shown(),
+                   .separator = session.decimal_separator(),
+                   .choices = computed ? &session.computed_choices() : nullptr,
+                   .computed = computed ? &session.computed_slip() : nullptr},
+                  detail, view);
+    if (detail != ViewDetail::explained) {
+        return;
+    }
+    if (!computed) {
+        for (FieldView& field : view.fields) {
+            field.explanation = not_computed_explanation(field.field);
+        }
+        return;
+    }
+    std::vector<FieldExplanation> explanations = explain_slip(session, replay_last_press(session));
+    for (FieldView& field : view.fields) {
+        field.explanation = std::move(explanations[static_cast<std::size_t>(field.field)]);
+    }
+}
 
-    std::optional<TermTrace> trace;
-    if (view.choices) {
-        trace = replay_last_press(session);
-        // The lowest bracket starts at its own bound: an amount below it lies in none.
-        if (const auto index = trace->bracket();
-            index && !(*index == 0 && session.computed_slip().taxable_amount <
-                                          rules.income_tax.brackets.front().lower)) {
-            view.bracket = bracket_at(*index, rules.income_tax);
-        }
-    }
-    std::vector<FieldExplanation> explanations;
-    if (detail == ViewDetail::explained && trace) {
-        explanations = explain_slip(session, *trace);
-    }
-    for (const SlipFieldInfo& info : slip_fields) {
-        FieldView& field = view.fields[static_cast<std::size_t>(info.field)];
-        field.field = info.field;
-        field.text = session.text(info.field);
-        field.amount = amount_of(session.slip(), info.field);
-        if (trace) {
-            field.state =
-                trace->written(info.field) ? ExplanationKind::computed : ExplanationKind::kept;
-        }
-        if (field.amount && is_yearly_amount(info.field)) {
-            field.monthly = monthly_share(*field.amount, rules);
-            field.monthly_text = format_amount(*field.monthly, session.decimal_separator());
-        }
-        if (!explanations.empty()) {
-            field.explanation = std::move(explanations[static_cast<std::size_t>(info.field)]);
-        } else if (detail == ViewDetail::explained) {
-            field.explanation = not_computed_explanation(info.field);
-        }
-    }
+SlipView view_slip(const PaySession& session, ViewDetail detail) {
+    SlipView view;
+    view_slip(session, detail, view);
+    return view;
+}
+
+SlipView view_computed_slip(const PaySlip& slip, const PayInputs& inputs, const Choices& choices,
+                            const PayRules& rules, std::string_view separator, ViewDetail detail) {
+    PaySlip shown = slip;
+    const ShownTexts texts = show_and_settle(shown, separator);
+    SlipView view;
+    view.choices = inputs;
+    view_computed({.rules = rules,
+                   .shown = shown,
+                   .texts = texts,
+                   .separator = separator,
+                   .choices = &choices,
+                   .computed = &slip},
+                  detail == ViewDetail::explained ? ViewDetail::amounts : detail, view);
     return view;
 }
 

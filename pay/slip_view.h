@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "pay/choices.h"
 #include "pay/explanation.h"
 #include "pay/pay_inputs.h"
 #include "pay/rule_facts.h"
@@ -22,17 +24,20 @@ struct FieldView {
     /// Written by the last computation, kept from before it, or nothing computed yet.
     ExplanationKind state = ExplanationKind::not_computed;
     /// What the field shows, as a number (its start value before the first computation); none for
-    /// the rate label and a field that shows nothing.
+    /// the rate label, a field that shows nothing and a view of the fields' texts alone.
     std::optional<double> amount;
     /// What the field shows, in its own format.
     std::string text;
     /// The share of a yearly amount paid each month, and its text in the display format "#0.00";
-    /// none for the index points, the rate label, the monthly pay and a field that shows nothing.
+    /// none for the index points, the rate label, the monthly pay, a field that shows nothing and
+    /// a view of the fields alone.
     std::optional<double> monthly;
     std::string monthly_text;
     /// How the field was reached, as structured items; only in a view made with its
     /// explanations.
     FieldExplanation explanation;
+
+    friend bool operator==(const FieldView&, const FieldView&) = default;
 };
 
 /// The tax bracket the computation put the taxable amount in: its place in the rules' list, its
@@ -47,10 +52,20 @@ struct BracketReached {
     std::string label;
     /// The first bracket starts at its bound itself; the others just above theirs.
     bool lowest() const { return index == 0; }
+
+    friend bool operator==(const BracketReached&, const BracketReached&) = default;
 };
 
-/// Whether a view carries the explanations of its fields.
-enum class ViewDetail { amounts, explained };
+/// How much of a slip a view carries. None of them computes the slip again but `explained`.
+enum class ViewDetail {
+    /// The fields' texts and states: what a row of a table shows.
+    fields,
+    /// Those, the fields' amounts and monthly shares, the bracket reached and the family bands:
+    /// what a slip shows.
+    amounts,
+    /// Those and each field's explanation, from the computation run again with its trace.
+    explained,
+};
 
 /// Everything there is to show of a session's last computation, worked out once in one place.
 struct SlipView {
@@ -72,8 +87,19 @@ struct SlipView {
     }
 };
 
-/// The view of the session's last computation, or of its start texts before the first one. With
-/// `ViewDetail::explained`, each field carries its explanation.
+/// The view of the session's last computation, or of its start texts before the first one, with
+/// the detail asked for.
 SlipView view_slip(const PaySession& session, ViewDetail detail);
+
+/// The same, written over `view`: its texts keep their room, so that a run of many slips made
+/// one after the other allocates nothing for them. What the detail leaves out is emptied.
+void view_slip(const PaySession& session, ViewDetail detail, SlipView& view);
+
+/// The view of a slip computed outside a session, as a comparison computes its rows: `slip` as
+/// the computation on `choices` left it, `inputs` the texts those were read from, its texts
+/// written with `separator` as a session would show them. With the fields or amounts only: no
+/// explanation.
+SlipView view_computed_slip(const PaySlip& slip, const PayInputs& inputs, const Choices& choices,
+                            const PayRules& rules, std::string_view separator, ViewDetail detail);
 
 }  // namespace pay

@@ -295,8 +295,14 @@ QStringList rule_set_lines(const QString& title, qreal width_mm) {
 SlipContent slip_content(const pay::PaySession& session, const pay::PayInputs& choices,
                          const QString& decimal_separator, const QDateTime& printed_at,
                          const language::Catalogue& catalogue) {
+    return slip_content(pay::view_slip(session, pay::ViewDetail::explained), choices,
+                        decimal_separator, printed_at, catalogue);
+}
+
+SlipContent slip_content(const pay::SlipView& view, const pay::PayInputs& choices,
+                         const QString& decimal_separator, const QDateTime& printed_at,
+                         const language::Catalogue& catalogue) {
     const std::string separator = decimal_separator.toStdString();
-    const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::explained);
     SlipContent content;
     content.captions = slip_captions(catalogue);
     content.printed_at = printed_at;

@@ -108,6 +108,11 @@ SlipContent slip_content(const pay::PaySession& session, const pay::PayInputs& c
                          const QString& decimal_separator, const QDateTime& printed_at,
                          const language::Catalogue& catalogue);
 
+/// The same, laid out from the slip's view, explained (`pay::ViewDetail::explained`).
+SlipContent slip_content(const pay::SlipView& view, const pay::PayInputs& choices,
+                         const QString& decimal_separator, const QDateTime& printed_at,
+                         const language::Catalogue& catalogue);
+
 /// The tax bracket the computation put the taxable amount in, as its bounds: "من 0.00 إلى
 /// 30000.00", "أكثر من 30000.00 إلى 50000.00", "أكثر من 180000.00"; for no bracket, the words
 /// that say the amount lies below them all.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pay/pay_session.h"
+#include "pay/slip_view.h"
 #include "print/qt_text.h"
 #include "print/slip_page.h"
 #include "print/slip_pdf.h"
@@ -113,8 +114,10 @@ staff::ExitStatus write_slips(std::istream& input, const SlipsRun& run, std::ost
                 staff::report(err, staff::slips_program,
                               "line " + std::to_string(record.line) + ": " + error);
             } else {
-                print::SlipContent content = print::slip_content(
-                    *window, *choices, qt_text(separator), run.printed_at, run.catalogue);
+                // One view of the slip serves the page in each of its languages.
+                const pay::SlipView view = pay::view_slip(*window, pay::ViewDetail::explained);
+                print::SlipContent content = print::slip_content(view, *choices, qt_text(separator),
+                                                                 run.printed_at, run.catalogue);
                 for (const Heading& heading : headings) {
                     const std::string& value = record.fields[heading.place];
                     if (!value.empty()) {
@@ -123,9 +126,8 @@ staff::ExitStatus write_slips(std::istream& input, const SlipsRun& run, std::ost
                     }
                 }
                 if (run.second_catalogue) {
-                    print::SlipContent second =
-                        print::slip_content(*window, *choices, qt_text(separator), run.printed_at,
-                                            *run.second_catalogue);
+                    print::SlipContent second = print::slip_content(
+                        view, *choices, qt_text(separator), run.printed_at, *run.second_catalogue);
                     second.headings = content.headings;
                     for (print::SlipHeading& heading : second.headings) {
                         heading.caption =

@@ -105,7 +105,6 @@ QLineEdit* add_result_field(QWidget& form, pay::SlipField field, const QRect& pl
     // focus, to be selected and copied. Read-only before it holds a text, so that a screen reader
     // meets it as read-only text from the start.
     text->setReadOnly(true);
-    text->setText(qt_text(info.start_text));
     text->setObjectName(qt_text(info.control));
     text->setGeometry(place);
     text->setFont(window_font(points));

@@ -34,7 +34,8 @@ QLabel* add_label(QWidget& form, std::string_view name, const QRect& place,
 /// a smaller size when its ink is taller than that room.
 void place_caption_by_ink(QLabel& label, int room);
 
-/// The read-only result field of a slip field, with its start text, its text centred.
+/// The read-only result field of a slip field, its text centred; empty until the window writes
+/// it from the slip's view.
 QLineEdit* add_result_field(QWidget& form, pay::SlipField field, const QRect& place, qreal points);
 
 /// A choice list that reads from the right, named for screen readers by its label's caption.

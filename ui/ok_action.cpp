@@ -64,7 +64,10 @@ OkAction::OkAction(QWidget& form, const FormControls& controls, const RankLists&
       sessions_(settings.decimal_separator, settings.rules, settings.previous_rules),
       announcement_(new Announcement(
           form, controls.result_fields[static_cast<std::size_t>(pay::SlipField::monthly_pay)]
-                    ->geometry())) {}
+                    ->geometry())) {
+    // Before the first press the view holds the start texts.
+    write_result_fields();
+}
 
 void OkAction::run() {
     // The scale text is read once, for the rank list, the computation and a refusal alike.
@@ -97,12 +100,16 @@ void OkAction::refuse(pay::Choice choice, std::optional<pay::Scale> scale) {
     list->setFocus(Qt::OtherFocusReason);
 }
 
-void OkAction::show_results() {
-    const pay::SlipView view = pay::view_slip(session(), pay::ViewDetail::amounts);
+void OkAction::write_result_fields() {
+    const pay::SlipView view = pay::view_slip(session(), pay::ViewDetail::fields);
     for (const pay::FieldView& field : view.fields) {
         controls_.result_fields[static_cast<std::size_t>(field.field)]->setText(
             qt_text(field.text));
     }
+}
+
+void OkAction::show_results() {
+    write_result_fields();
     // The results change without the focus moving: only an announcement reaches a screen reader.
     constexpr pay::SlipField monthly = pay::SlipField::monthly_pay;
     announcement_->say(

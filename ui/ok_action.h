@@ -70,6 +70,8 @@ class OkAction {
   private:
     void refuse(pay::Choice choice, std::optional<pay::Scale> scale);
     void show_results();
+    /// Writes the result fields from the view of the session's slip.
+    void write_result_fields();
 
     QWidget& form_;
     const FormControls& controls_;

@@ -66,16 +66,18 @@ TEST(JsonLinesFormat, WritesWholeRowsAsTheJsonLibraryDoes) {
     for (const std::string& text : texts) {
         for (const std::string_view where : {"input", "slip", "error"}) {
             const std::array<std::string, 2> inputs{"7", where == "input" ? text : "plain"};
-            pay::ShownTexts shown;
-            shown.fill("12.50");
-            shown[3] = where == "slip" ? text : "10 %";
+            pay::SlipView shown;
+            for (pay::FieldView& field : shown.fields) {
+                field.text = "12.50";
+            }
+            shown.fields[3].text = where == "slip" ? text : "10 %";
             const std::string error = where == "error" ? text : "";
 
             nlohmann::ordered_json object;
             object[columns[0]] = inputs[0];
             object[columns[1]] = inputs[1];
             for (const pay::SlipFieldInfo& info : pay::slip_fields) {
-                object[std::string(info.name)] = shown[static_cast<std::size_t>(info.field)];
+                object[std::string(info.name)] = shown.field(info.field).text;
             }
             object["error"] = error;
             const std::string expected =

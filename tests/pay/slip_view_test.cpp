@@ -4,11 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "pay/comparison.h"
 #include "pay/pay_inputs.h"
 #include "pay/pay_session.h"
 #include "pay/rule_facts.h"
+#include "pay/trace.h"
 #include "worked_slip.h"
 
 namespace {
@@ -120,6 +123,98 @@ TEST(SlipView, ALastBracketHasNoUpperBound) {
     ASSERT_TRUE(view.bracket);
     EXPECT_TRUE(view.bracket->lowest());
     EXPECT_EQ(view.bracket->upper, std::nullopt);
+}
+
+// A view made without running the computation again tells what the traced run tells: the
+// fields it wrote and the bracket it took, for every combination of list items pressed after a
+// press that keeps fields.
+TEST(SlipView, WithoutARerunAgreesWithTheTracedComputation) {
+    pay::PaySession session = worked_session(".");
+    pay::PayInputs typed = test_support::worked_slip_inputs();
+    typed.zone = "D";
+    typed.children = "9";
+    ASSERT_FALSE(session.press_ok(typed));
+    const auto agrees = [](const pay::PaySession& pressed, const std::string& what) {
+        const pay::TermTrace trace = pay::replay_last_press(pressed);
+        const pay::SlipView view = pay::view_slip(pressed, pay::ViewDetail::amounts);
+        for (const pay::FieldView& field : view.fields) {
+            ASSERT_EQ(field.state, trace.written(field.field) ? pay::ExplanationKind::computed
+                                                              : pay::ExplanationKind::kept)
+                << what << " " << pay::slip_fields[static_cast<std::size_t>(field.field)].name;
+        }
+        ASSERT_TRUE(view.bracket) << what;
+        ASSERT_EQ(view.bracket->index, trace.bracket()) << what;
+    };
+    agrees(session, "kept fields");
+    for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
+        pay::PaySession fresh(".", pay::built_in_rules());
+        ASSERT_FALSE(fresh.press_ok(inputs));
+        agrees(fresh, inputs.scale + " " + inputs.rank + " " + inputs.children);
+    }
+}
+
+// A view written over another holds what a fresh one of its detail holds: nothing of the
+// explanations, bracket or bands that the earlier one carried stays behind.
+TEST(SlipView, WrittenOverIsAFreshView) {
+    const pay::PaySession first = worked_session(".");
+    pay::PaySession second(",", pay::built_in_rules());
+    ASSERT_FALSE(second.press_ok(test_support::bracket_edge_inputs()));
+    const pay::PaySession before(".", pay::built_in_rules());
+    for (const pay::ViewDetail detail :
+         {pay::ViewDetail::fields, pay::ViewDetail::amounts, pay::ViewDetail::explained}) {
+        for (const pay::PaySession* session : {&std::as_const(second), &before}) {
+            pay::SlipView view = pay::view_slip(first, pay::ViewDetail::explained);
+            pay::view_slip(*session, detail, view);
+            const pay::SlipView fresh = pay::view_slip(*session, detail);
+            EXPECT_EQ(view.fields, fresh.fields);
+            EXPECT_EQ(view.bracket, fresh.bracket);
+            EXPECT_EQ(view.family_bands, fresh.family_bands);
+            EXPECT_EQ(view.choices, fresh.choices);
+            EXPECT_EQ(view.decimal_separator, fresh.decimal_separator);
+        }
+    }
+}
+
+// The fields' detail is the amounts' without the amounts, monthly shares, bracket and bands.
+TEST(SlipView, FieldsDetailIsTheAmountsOfTheFields) {
+    const pay::PaySession session = worked_session(",");
+    const pay::SlipView fields = pay::view_slip(session, pay::ViewDetail::fields);
+    const pay::SlipView amounts = pay::view_slip(session, pay::ViewDetail::amounts);
+    for (const pay::FieldView& field : fields.fields) {
+        const pay::FieldView& full = amounts.field(field.field);
+        EXPECT_EQ(field.text, full.text);
+        EXPECT_EQ(field.state, full.state);
+        EXPECT_EQ(field.amount, std::nullopt);
+        EXPECT_EQ(field.monthly, std::nullopt);
+        EXPECT_EQ(field.monthly_text, "");
+    }
+    EXPECT_TRUE(amounts.field(SlipField::annual_pay).monthly);
+    EXPECT_FALSE(fields.bracket);
+    EXPECT_TRUE(fields.family_bands.empty());
+    EXPECT_TRUE(amounts.bracket);
+    EXPECT_FALSE(amounts.family_bands.empty());
+}
+
+// A comparison's row, computed outside a window, shows what a fresh window pressed with the
+// row's choices shows: the same texts, amounts, states, shares and bracket.
+TEST(SlipView, OfAComparisonRowIsTheWindowsView) {
+    const pay::PayInputs own = test_support::worked_slip_inputs();
+    for (const pay::CompareAxis axis : pay::all_compare_axes) {
+        const pay::ComparisonOutcome outcome = pay::compare_pay(own, axis, pay::built_in_rules());
+        ASSERT_TRUE(outcome.comparison);
+        for (const pay::ComparisonRow& row : outcome.comparison->rows) {
+            pay::PaySession window(",", pay::built_in_rules());
+            ASSERT_FALSE(window.press_ok(row.inputs));
+            const pay::SlipView expected = pay::view_slip(window, pay::ViewDetail::amounts);
+            const pay::SlipView view =
+                pay::view_computed_slip(row.slip, row.inputs, row.choices, pay::built_in_rules(),
+                                        ",", pay::ViewDetail::amounts);
+            EXPECT_EQ(view.fields, expected.fields)
+                << pay::axis_name(axis) << " " << row.inputs.rank;
+            EXPECT_EQ(view.bracket, expected.bracket);
+            EXPECT_EQ(view.choices, expected.choices);
+        }
+    }
 }
 
 struct BandCase {

@@ -3,6 +3,8 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "pay/amount_format.h"
@@ -74,7 +76,15 @@ ComparisonModel::ComparisonModel(pay::Comparison comparison, QString decimal_sep
       comparison_(std::move(comparison)),
       separator_(std::move(decimal_separator)),
       words_(&words),
-      columns_(columns_of(comparison_.axis)) {}
+      columns_(columns_of(comparison_.axis)) {
+    const std::string separator = separator_.toStdString();
+    views_.reserve(comparison_.rows.size());
+    for (const pay::ComparisonRow& row : comparison_.rows) {
+        views_.push_back(pay::view_computed_slip(row.slip, row.inputs, row.choices,
+                                                 *comparison_.rules, separator,
+                                                 pay::ViewDetail::amounts));
+    }
+}
 
 QString ComparisonModel::column_caption(Column column) const {
     const auto field = [this](pay::SlipField shown) {
@@ -122,10 +132,35 @@ bool ComparisonModel::is_amount(int column) const {
     return column_kind(column) >= Column::gross_total;
 }
 
+namespace {
+
+// The shown field a column of amounts lays out; none for the choices and the differences.
+std::optional<pay::SlipField> field_of(Column column) {
+    switch (column) {
+        case Column::gross_total:
+            return pay::SlipField::gross_total;
+        case Column::total_deductions:
+            return pay::SlipField::total_deductions;
+        case Column::income_tax:
+            return pay::SlipField::income_tax;
+        case Column::annual_pay:
+            return pay::SlipField::annual_pay;
+        case Column::monthly_pay:
+            return pay::SlipField::monthly_pay;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 QString ComparisonModel::cell_text(int row, Column column) const {
-    const pay::ComparisonRow& each = comparison_.rows.at(static_cast<std::size_t>(row));
+    const auto at = static_cast<std::size_t>(row);
+    const pay::ComparisonRow& each = comparison_.rows.at(at);
+    if (const auto field = field_of(column)) {
+        return qt_text(views_.at(at).field(*field).text);
+    }
     const std::string separator = separator_.toStdString();
-    const auto amount = [&](double value) { return qt_text(pay::format_amount(value, separator)); };
     switch (column) {
         // The list items, as the window's lists show them.
         case Column::scale:
@@ -138,37 +173,22 @@ QString ComparisonModel::cell_text(int row, Column column) const {
             return qt_text(each.inputs.children);
         case Column::dependents:
             return qt_text(each.inputs.dependents);
-        case Column::gross_total:
-            return amount(each.slip.gross_total);
-        case Column::total_deductions:
-            return amount(each.slip.total_deductions);
-        case Column::income_tax:
-            return amount(each.slip.income_tax);
-        case Column::annual_pay:
-            return amount(each.slip.annual_pay.value_or(0));
-        case Column::monthly_pay:
-            return amount(each.slip.monthly_pay.value_or(0));
         case Column::monthly_difference:
             return qt_text(pay::format_difference(each.monthly_difference, separator));
         case Column::annual_difference:
             return qt_text(pay::format_difference(each.annual_difference, separator));
+        default:
+            return {};
     }
-    return {};
 }
 
 QVariant ComparisonModel::sort_key(int row, Column column) const {
-    const pay::ComparisonRow& each = comparison_.rows.at(static_cast<std::size_t>(row));
+    const auto at = static_cast<std::size_t>(row);
+    const pay::ComparisonRow& each = comparison_.rows.at(at);
+    if (const auto field = field_of(column)) {
+        return views_.at(at).field(*field).amount.value_or(0);
+    }
     switch (column) {
-        case Column::gross_total:
-            return each.slip.gross_total;
-        case Column::total_deductions:
-            return each.slip.total_deductions;
-        case Column::income_tax:
-            return each.slip.income_tax;
-        case Column::annual_pay:
-            return each.slip.annual_pay.value_or(0);
-        case Column::monthly_pay:
-            return each.slip.monthly_pay.value_or(0);
         case Column::monthly_difference:
             return each.monthly_difference;
         case Column::annual_difference:

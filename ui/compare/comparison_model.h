@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "pay/comparison.h"
+#include "pay/slip_view.h"
 #include "ui/compare/compare_words.h"
 
 namespace ui {
@@ -58,6 +59,8 @@ class ComparisonModel : public QAbstractTableModel {
     pay::Comparison comparison_;
     QString separator_;
     const CompareWords* words_;
+    /// Each row's slip as a window would show it.
+    std::vector<pay::SlipView> views_;
     std::vector<Column> columns_;
 };
 
