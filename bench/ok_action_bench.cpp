@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <string>
 
+#include "language/catalogue.h"
 #include "pay/pay_inputs.h"
 #include "pay/rules.h"
 #include "ui/application.h"
@@ -33,7 +34,9 @@ void fill_choices(const ui::ChoiceLists& lists, bool top_rank) {
 }
 
 void BM_OkClickToLastField(benchmark::State& state) {
-    ui::MainWindow window(ui::WindowOptions{.rules = pay::built_in_rules()});
+    ui::MainWindow window(
+        ui::WindowOptions{.rules = pay::built_in_rules(),
+                          .catalogue = language::Catalogue::of(language::Language::ar)});
     QToolButton* ok = window.controls().ok_button;
     bool top_rank = false;
     for (auto _ : state) {
@@ -51,7 +54,9 @@ void BM_OkClickToLastField(benchmark::State& state) {
 BENCHMARK(BM_OkClickToLastField)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceWriteFields(benchmark::State& state) {
-    ui::MainWindow window(ui::WindowOptions{.rules = pay::built_in_rules()});
+    ui::MainWindow window(
+        ui::WindowOptions{.rules = pay::built_in_rules(),
+                          .catalogue = language::Catalogue::of(language::Language::ar)});
     const auto& fields = window.controls().result_fields;
     int round = 0;
     for (auto _ : state) {

@@ -43,9 +43,8 @@ int main(int argc, char* argv[]) {
         rules = std::move(std::get<staff::RunRules>(read));
         catalogue = language::Catalogue::of(*language);
         ui::configure_application(app, catalogue);
-        ui::WindowOptions options{.rules = rules->in_effect};
-        options.catalogue = catalogue;
-        auto main_window = std::make_unique<ui::MainWindow>(std::move(options));
+        auto main_window = std::make_unique<ui::MainWindow>(
+            ui::WindowOptions{.rules = rules->in_effect, .catalogue = catalogue});
         main_window->centre_on_screen();
         window = std::move(main_window);
     }

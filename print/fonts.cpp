@@ -32,4 +32,10 @@ QFont window_font(qreal point_size, bool bold) {
     return font;
 }
 
+QFont latin_window_font(qreal point_size, bool bold) {
+    QFont font = window_font(point_size, bold);
+    font.setFamilies({QString::fromLatin1(latin_family), QString::fromLatin1(window_family)});
+    return font;
+}
+
 }  // namespace print

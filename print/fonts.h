@@ -18,4 +18,12 @@ void register_font_substitutions();
 /// The window font at a size in points.
 QFont window_font(qreal point_size, bool bold = false);
 
+/// The family the French and English windows draw with: the window family holds no Latin
+/// letters, so each of its texts would load two font engines a size, its own and a fallback's.
+inline constexpr const char* latin_family = "Noto Sans";
+
+/// The window font for Latin texts: the Latin family first, the window family where that one is
+/// not installed; drawn at the window font's stretch.
+QFont latin_window_font(qreal point_size, bool bold = false);
+
 }  // namespace print

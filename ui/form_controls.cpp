@@ -10,12 +10,14 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 
 #include "print/fonts.h"
 #include "print/qt_text.h"
 #include "ui/accessible_names.h"
 #include "ui/choice_list.h"
 #include "ui/field_fitting.h"
+#include "ui/form_language.h"
 #include "ui/form_style.h"
 
 namespace ui {
@@ -51,16 +53,24 @@ class PressOnEnter : public QObject {
 
 }  // namespace
 
+QFont form_font(language::Language language, qreal points, bool bold) {
+    return language == language::Language::ar ? window_font(points, bold)
+                                              : print::latin_window_font(points, bold);
+}
+
 QLabel* add_label(QWidget& form, std::string_view name, const QRect& place,
-                  std::string_view caption, const LabelStyle& style) {
-    auto* label = new QLabel(qt_text(caption), &form);
+                  std::string_view caption, const LabelStyle& style,
+                  const language::Catalogue& catalogue) {
+    // Shown in its language from the start: a caption measured in Arabic and then translated
+    // would load the Arabic font's engines for nothing.
+    auto* label = new QLabel(shown_text(catalogue, qt_text(caption)), &form);
     label->setObjectName(qt_text(name));
     label->setGeometry(place);
     label->setTextFormat(Qt::PlainText);
     // A screen reader reads the words, not the stretching of the drawn caption.
     label->setAccessibleName(spoken_text(qt_text(caption)));
     label->setAlignment(style.alignment);
-    label->setFont(window_font(style.points, style.bold));
+    label->setFont(form_font(catalogue.language(), style.points, style.bold));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, QColor(style.ground));
@@ -68,10 +78,27 @@ QLabel* add_label(QWidget& form, std::string_view name, const QRect& place,
     label->setPalette(palette);
     // Mixed captions ("مؤسسة Orsanne") read right only in a right-to-left paragraph.
     label->setLayoutDirection(Qt::RightToLeft);
-    if (!caption.empty()) {
-        place_caption_by_ink(*label, place.height());
-    }
     return label;
+}
+
+void fit_caption(QLabel& label, std::optional<int> width, int room) {
+    if (width) {
+        constexpr qreal smallest = 6;
+        QFont font = label.font();
+        const qreal drawn = QFontMetricsF(font).horizontalAdvance(label.text());
+        if (drawn > *width) {
+            // A text's width follows its size: start at the size that should just fit, in whole
+            // points, and go down while rounding keeps it too wide. Whole points let captions
+            // share sizes, and each size a caption is drawn at costs the start a font engine.
+            font.setPointSizeF(std::max(smallest, std::floor(font.pointSizeF() * *width / drawn)));
+            while (QFontMetricsF(font).horizontalAdvance(label.text()) > *width &&
+                   font.pointSizeF() > smallest) {
+                font.setPointSizeF(font.pointSizeF() - 1);
+            }
+            label.setFont(font);
+        }
+    }
+    place_caption_by_ink(label, room);
 }
 
 void place_caption_by_ink(QLabel& label, int room) {

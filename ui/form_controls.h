@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "language/catalogue.h"
 #include "pay/slip_fields.h"
 
 class QAbstractButton;
@@ -25,10 +28,19 @@ struct LabelStyle {
     Qt::Alignment alignment;
 };
 
+/// The form's font for texts in `language`, at a size in points.
+QFont form_font(language::Language language, qreal points, bool bold = false);
+
 /// A label (or a panel, with no caption): a coloured box with black text that reads from the
-/// right.
+/// right. Its caption is shown in the language of `catalogue`, in that language's font, and
+/// waits to be fitted (`fit_caption`); its name for screen readers keeps the Arabic words.
 QLabel* add_label(QWidget& form, std::string_view name, const QRect& place,
-                  std::string_view caption, const LabelStyle& style);
+                  std::string_view caption, const LabelStyle& style,
+                  const language::Catalogue& catalogue);
+
+/// Fits a label's caption once: smaller until it is no wider than `width` pixels when a width is
+/// given, then placed by its real ink (`place_caption_by_ink`).
+void fit_caption(QLabel& label, std::optional<int> width, int room);
 
 /// Places a label's caption by its real ink, centred in the top `room` pixels of the label, at
 /// a smaller size when its ink is taller than that room.

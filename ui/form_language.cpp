@@ -3,16 +3,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
 
 #include "language/pay_texts.h"
 #include "pay/slip_fields.h"
+#include "print/fonts.h"
 #include "ui/window_layout.h"
 
 namespace ui {
@@ -29,24 +28,10 @@ QString one_text(const language::Catalogue& catalogue, const QString& arabic) {
     return catalogue.text(window_context, title);
 }
 
-// A caption drawn smaller until it fits its place whole, as the longer French captions need.
-void fit_caption(QLabel& label) {
-    constexpr qreal smallest = 6;
-    const qreal room = caption_room(label);
-    QFont font = label.font();
-    const qreal width = QFontMetricsF(font).horizontalAdvance(label.text());
-    if (width <= room) {
-        return;
-    }
-    // A text's width follows its size: start at the size that should just fit, in whole points,
-    // and go down while rounding keeps it too wide. Whole points let captions share sizes, and
-    // each size a caption is drawn at costs the start a font of its own.
-    font.setPointSizeF(std::max(smallest, std::floor(font.pointSizeF() * room / width)));
-    while (QFontMetricsF(font).horizontalAdvance(label.text()) > room &&
-           font.pointSizeF() > smallest) {
-        font.setPointSizeF(font.pointSizeF() - 1);
-    }
-    label.setFont(font);
+// A Latin text in a font that holds its letters, at the size and weight the form gave it.
+void use_latin_font(QWidget& widget) {
+    const QFont font = widget.font();
+    widget.setFont(print::latin_window_font(font.pointSizeF(), font.bold()));
 }
 
 void translate_names(QWidget& widget, const language::Catalogue& catalogue) {
@@ -103,13 +88,14 @@ void show_form_in(QWidget& form, const language::Catalogue& catalogue) {
         if (auto* label = qobject_cast<QLabel*>(child)) {
             label->setLayoutDirection(Qt::LeftToRight);
             label->setAlignment(mirrored(label->alignment()));
-            if (!label->text().isEmpty()) {
-                label->setText(shown_text(catalogue, label->text()));
-                fit_caption(*label);
-            }
         } else if (auto* button = qobject_cast<QAbstractButton*>(child)) {
             button->setText(shown_text(catalogue, button->text()));
+            // The explanation buttons keep the toolkit's font.
+            if (qobject_cast<QToolButton*>(button) != nullptr) {
+                use_latin_font(*button);
+            }
         } else if (auto* list = qobject_cast<QComboBox*>(child)) {
+            use_latin_font(*list);
             list->setLayoutDirection(Qt::LeftToRight);
             list->lineEdit()->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
             const QString current = list->currentText();

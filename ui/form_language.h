@@ -20,10 +20,10 @@ inline constexpr int source_role = Qt::UserRole + 1;
 /// by its own words; a name made of two texts ("caption: topic") word by word. Arabic as written.
 QString shown_text(const language::Catalogue& catalogue, const QString& arabic);
 
-/// Shows the built form in the language of `catalogue`: every caption, list item, button and
-/// name for screen readers in that language, each caption fitted whole in its place, and the form
-/// as the mirror of its Arabic places, read from the left. An Arabic catalogue leaves the form as
-/// built.
+/// Shows the form, built with its captions in the language of `catalogue`, in that language:
+/// every list item, button and name for screen readers in it, the lists and picture buttons in
+/// its font, and the form as the mirror of its Arabic places, read from the left. An Arabic
+/// catalogue leaves the form as built.
 void show_form_in(QWidget& form, const language::Catalogue& catalogue);
 
 /// The width a label's caption has in its form: its own, less the fields beside its caption (a

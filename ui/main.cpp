@@ -66,8 +66,7 @@ int main(int argc, char* argv[]) {
     const language::Catalogue catalogue =
         language::Catalogue::of(ui::window_language(options.language()));
     ui::configure_application(app, catalogue);
-    ui::WindowOptions window_options{.rules = program_rules.in_effect};
-    window_options.catalogue = catalogue;
+    ui::WindowOptions window_options{.rules = program_rules.in_effect, .catalogue = catalogue};
     window_options.previous_rules = program_rules.previous ? &*program_rules.previous : nullptr;
     for (const staff::KnownRuleSet& set : program_rules.known) {
         window_options.rule_sets.push_back(&set.rules);

@@ -24,7 +24,7 @@
 namespace ui {
 
 MainWindow::MainWindow(WindowOptions options)
-    : controls_(build_form(*this)),
+    : controls_(build_form(*this, options.catalogue)),
       ranks_(controls_.lists.rank_lists, controls_.rank_label),
       ok_action_(*this, controls_, ranks_,
                  {.decimal_separator = options.decimal_separator.toStdString(),

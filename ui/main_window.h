@@ -28,6 +28,9 @@ using PictureOpener = std::function<void(PictureWindow which, const pay::PayRule
 struct WindowOptions {
     /// What every amount is computed, explained, printed and drawn with; they outlive the window.
     std::reference_wrapper<const pay::PayRules> rules;
+    /// The language of the window, its printed slip and its messages; given by every program,
+    /// which builds it once for its application.
+    language::Catalogue catalogue;
     /// The rules the comparison window sets `rules` against (--compare-rules), or none; they
     /// outlive the window.
     const pay::PayRules* previous_rules = nullptr;
@@ -45,8 +48,6 @@ struct WindowOptions {
     PdfFileDialog ask_pdf_path = ask_pdf_file;
     /// The date and time printed on a slip.
     std::function<QDateTime()> now = &QDateTime::currentDateTime;
-    /// The language of the window, its printed slip and its messages.
-    language::Catalogue catalogue{};
 };
 
 /// The main window, Form1: seven choice lists, OK, the picture buttons and the result fields.

@@ -56,7 +56,7 @@ struct SlipActionOptions {
     PdfFileDialog ask_pdf_path;
     std::function<QDateTime()> now;
     /// The language of the printed, saved and copied slip.
-    language::Catalogue catalogue{};
+    language::Catalogue catalogue;
 };
 
 /// Print, save as PDF and copy as text, on the slip of the window's last computation. The

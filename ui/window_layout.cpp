@@ -6,12 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <optional>
 
 #include "pay/result_columns.h"
 #include "print/qt_text.h"
 #include "ui/accessible_names.h"
 #include "ui/captions.h"
 #include "ui/form_controls.h"
+#include "ui/form_language.h"
 
 namespace ui {
 
@@ -213,8 +215,8 @@ QRect deductions_field_place(int y) {
 // A result field's label: its caption drawn as the window has it, its name for screen readers
 // the field's title.
 QLabel* add_field_label(QWidget& form, std::string_view name, const QRect& place, SlipField field,
-                        const LabelStyle& style) {
-    QLabel* label = add_label(form, name, place, pay::field_info(field).label, style);
+                        const LabelStyle& style, const language::Catalogue& catalogue) {
+    QLabel* label = add_label(form, name, place, pay::field_info(field).label, style, catalogue);
     label->setAccessibleName(qt_text(pay::field_title(field)));
     return label;
 }
@@ -239,46 +241,45 @@ constexpr std::string_view mutual_heading_description =
     "التأمين الإجباري عن المرض والقطاع بالتعاضدية العامة والصندوق التعاضدي المستقل";
 constexpr std::string_view mutual_list_description = "الانخراط في التعاضديات";
 
-void add_panels(QWidget& form) {
+void add_panels(QWidget& form, const language::Catalogue& catalogue) {
     const LabelStyle panel{colours::peach, points::caption, false, centred};
-    add_label(form, "Label31", twips_rect(4665, 0, 7170, 3015), {}, panel)
+    add_label(form, "Label31", twips_rect(4665, 0, 7170, 3015), {}, panel, catalogue)
         ->setAccessibleName(qt_text(choices_panel_name));
-    add_label(form, "Label28", twips_rect(15, 3000, 11820, 5010), {}, panel)
+    add_label(form, "Label28", twips_rect(15, 3000, 11820, 5010), {}, panel, catalogue)
         ->setAccessibleName(qt_text(results_panel_name));
 }
 
-void add_labels(QWidget& form) {
+void add_labels(QWidget& form, const language::Catalogue& catalogue) {
     const LabelStyle choice{colours::light_green, points::caption, false, centred};
     for (std::size_t row = 0; row < choice_rows.size(); ++row) {
         add_label(form, choice_rows[row].label,
                   twips_rect(choice_label_x, choice_y(row), choice_label_width, choice_row_height),
-                  choice_rows[row].caption, choice);
+                  choice_rows[row].caption, choice, catalogue);
     }
 
     const LabelStyle box_style{colours::light_green, points::large, false, centred};
     for (const BoxRow& box : box_rows) {
-        QLabel* label = add_field_label(form, box.label, box.place, box.field, box_style);
-        // The field covers the lower part of the box: the caption keeps to the part above it.
-        place_caption_by_ink(*label, box.field_place.top() - box.place.top());
+        add_field_label(form, box.label, box.place, box.field, box_style, catalogue);
     }
 
     const LabelStyle bar{colours::green, points::caption, false, to_the_right};
     for (const TotalBar& total : total_bars) {
-        add_field_label(form, total.label, total.place, total.field, bar);
+        add_field_label(form, total.label, total.place, total.field, bar, catalogue);
     }
 
     for (const TableRow& row : table_rows) {
         add_field_label(form, row.earnings.label, earnings_label_place(row.y), row.earnings.field,
-                        {row.earnings.ground, points::large, false, centred});
+                        {row.earnings.ground, points::large, false, centred}, catalogue);
         add_field_label(form, row.deductions.label, deductions_label_place(row.y),
                         row.deductions.field,
-                        {row.deductions.ground, points::large, false, centred});
+                        {row.deductions.ground, points::large, false, centred}, catalogue);
     }
     const LabelStyle heading{colours::light_cyan, points::large, true, centred};
     const int heading_y = table_row_y(sub_heading_row);
-    add_label(form, "Label10", twips_rect(6000, heading_y, 5775, 450), earnings_heading, heading);
+    add_label(form, "Label10", twips_rect(6000, heading_y, 5775, 450), earnings_heading, heading,
+              catalogue);
     QLabel* mutuals = add_label(form, "Label19", twips_rect(120, heading_y, 5655, 450),
-                                deductions_heading, heading);
+                                deductions_heading, heading, catalogue);
     mutuals->setAccessibleName(qt_text(mutual_heading_name));
     mutuals->setAccessibleDescription(qt_text(mutual_heading_description));
 }
@@ -400,6 +401,31 @@ void link_labels(QWidget& form, const FormControls& controls) {
     }
 }
 
+// The height a label's caption is centred in.
+int caption_height(const QLabel& label) {
+    for (const BoxRow& box : box_rows) {
+        if (label.objectName() == qt_text(box.label)) {
+            // The field covers the lower part of the box: the caption keeps to the part above it.
+            return box.field_place.top() - box.place.top();
+        }
+    }
+    return label.height();
+}
+
+// Once the fields a caption may share its label with stand: a Latin caption is kept whole
+// beside them, an Arabic one keeps the size the form was drawn at.
+void fit_captions(QWidget& form, language::Language language) {
+    for (QLabel* label : form.findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->text().isEmpty()) {
+            continue;
+        }
+        fit_caption(
+            *label,
+            language == language::Language::ar ? std::nullopt : std::optional(caption_room(*label)),
+            caption_height(*label));
+    }
+}
+
 void chain_focus(QWidget& form) {
     QWidget* previous = nullptr;
     for (const std::string_view name : focus_order) {
@@ -413,12 +439,12 @@ void chain_focus(QWidget& form) {
 
 }  // namespace
 
-FormControls build_form(QWidget& form) {
+FormControls build_form(QWidget& form, const language::Catalogue& catalogue) {
     // The places are absolute, already laid out for right-to-left reading: an application that
     // reads right to left must not mirror the form, from its first control on.
     form.setLayoutDirection(Qt::LeftToRight);
-    add_panels(form);
-    add_labels(form);
+    add_panels(form, catalogue);
+    add_labels(form, catalogue);
     add_line(form);
 
     FormControls controls;
@@ -433,6 +459,7 @@ FormControls build_form(QWidget& form) {
     controls.rank_label = label_named(form, choice_rows[rank_row].label);
     link_labels(form, controls);
     tell_apart_for_readers(form, controls);
+    fit_captions(form, catalogue.language());
 
     chain_focus(form);
     controls.lists.scale->setFocus();

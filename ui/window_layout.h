@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "language/catalogue.h"
 #include "pay/pay_inputs.h"
 #include "pay/slip_fields.h"
 #include "ui/form_style.h"
@@ -55,7 +56,8 @@ struct FormControls {
 extern const std::array<std::string_view, 37> focus_order;
 
 /// Builds every panel, label, list, button and result field of the main window on `form`, at
-/// its place, in its colours and fonts, stacked and chained in the focus order.
-FormControls build_form(QWidget& form);
+/// its place, in its colours and fonts, stacked and chained in the focus order; the labels'
+/// captions in the language of `catalogue`, each fitted once to its place.
+FormControls build_form(QWidget& form, const language::Catalogue& catalogue);
 
 }  // namespace ui

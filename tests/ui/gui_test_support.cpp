@@ -151,8 +151,7 @@ language::Catalogue arabic_catalogue() {
 ShownWindow::ShownWindow(const language::Catalogue& catalogue, const QString& decimal_separator,
                          const pay::PayRules& rules, const pay::PayRules* previous_rules,
                          std::vector<const pay::PayRules*> rule_sets, std::size_t set_in_use) {
-    ui::WindowOptions options{.rules = rules};
-    options.catalogue = catalogue;
+    ui::WindowOptions options{.rules = rules, .catalogue = catalogue};
     options.previous_rules = previous_rules;
     options.compare_with_set_before = !rule_sets.empty() && previous_rules == nullptr;
     options.rule_sets = std::move(rule_sets);

@@ -247,7 +247,8 @@ class OkActionTest : public QObject {
     }
 
     void the_message_box_is_modal_with_one_ok_button() {
-        ui::MainWindow window({.rules = pay::built_in_rules()});
+        ui::MainWindow window(
+            {.rules = pay::built_in_rules(), .catalogue = gui_test::arabic_catalogue()});
         window.show();
         QString title;
         QString text;
@@ -519,7 +520,8 @@ class OkActionTest : public QObject {
     }
 
     void an_explanation_window_is_modal() {
-        ui::MainWindow window({.rules = pay::built_in_rules()});
+        ui::MainWindow window(
+            {.rules = pay::built_in_rules(), .catalogue = gui_test::arabic_catalogue()});
         window.show();
         bool modal = false;
         guard_.expect([&](QWidget& opened) { modal = opened.isModal(); });

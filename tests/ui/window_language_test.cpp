@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,10 +20,13 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
+#include <QToolButton>
 
 #include "gui_test_support.h"
 #include "language/catalogue.h"
 #include "pay/pay_session.h"
+#include "print/fonts.h"
 #include "print/slip_page.h"
 #include "ui/application.h"
 #include "ui/file_dialog_words.h"
@@ -364,6 +369,46 @@ class WindowLanguageTest : public QObject {
                          qPrintable(label->text()));
             }
         }
+    }
+
+    // A French or English text is drawn by one font whose own letters it uses: a text that
+    // needed a fallback font for its letters would load two font engines a size at the start.
+    void latin_texts_need_no_fallback_font_data() { every_text_is_in_the_window_language_data(); }
+    void latin_texts_need_no_fallback_font() {
+        QFETCH(Language, language);
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(print::latin_family))) {
+            QSKIP("the Latin family is not installed");
+        }
+        ShownWindow shown(Catalogue::of(language));
+        QStringList mixed;
+        const auto check = [&mixed](const QString& text, const QFont& font, const QString& where) {
+            QTextLayout layout(text, font);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            QStringList families;
+            for (const QGlyphRun& run : layout.glyphRuns()) {
+                families << run.rawFont().familyName();
+            }
+            families.removeDuplicates();
+            if (families != QStringList{QString::fromLatin1(print::latin_family)}) {
+                mixed << where + QStringLiteral(": ") + text + QStringLiteral(" in ") +
+                             families.join(QStringLiteral(", "));
+            }
+        };
+        for (const auto* label : shown.window().findChildren<QLabel*>()) {
+            if (!label->text().isEmpty()) {
+                check(label->text(), label->font(), label->objectName());
+            }
+        }
+        for (const auto* list : shown.window().findChildren<QComboBox*>()) {
+            for (int i = 0; i < list->count(); ++i) {
+                check(list->itemText(i), list->font(), list->objectName());
+            }
+        }
+        check(shown.window().controls().ok_button->text(),
+              shown.window().controls().ok_button->font(), QStringLiteral("Command1"));
+        QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(QLatin1Char('\n'))));
     }
 
     // A typed French word is read as the item it matches, as a typed Arabic one is.
