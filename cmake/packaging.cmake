@@ -76,8 +76,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELNARO_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
-# The window asks for an Arabic sans font that draws ASCII digits.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core | fonts-noto-core")
+# The Arabic window asks for an Arabic sans font that draws ASCII digits (Noto Sans Arabic UI);
+# the French and English windows for Noto Sans, which only fonts-noto-core holds.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core, fonts-noto-core")
 # Qt's own texts (the OK of the message box) in Arabic.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 include(CPack)
