@@ -110,9 +110,9 @@ int main(int argc, char* argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Writes one printed pay slip (an A4 page, in Arabic, right to left) per row of a CSV file "
-        "that velnaro-calc --batch reads, to one PDF file. Faulty rows make no page and are "
-        "listed on standard error with their line numbers."));
+        "Writes one printed pay slip (an A4 page, in Arabic right to left unless --language "
+        "names another) per row of a CSV file that velnaro-calc --batch reads, to one PDF file. "
+        "Faulty rows make no page and are listed on standard error with their line numbers."));
     const QCommandLineOption batch(
         QStringLiteral("batch"),
         QStringLiteral("The CSV file of choices, one row per slip (- for standard input); an "
