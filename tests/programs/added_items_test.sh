@@ -3,29 +3,7 @@
 # their text, the aliases of the lists' own items as before, and a set that renames an item
 # refused at its line and column.
 # Usage: added_items_test.sh SOURCE_DIR BUILD_DIR WORK_DIR
-source_dir=$1
-build=$2
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work" || exit 1
-calc=$build/cli/velnaro-calc
-slips=$build/slips/velnaro-slips
-rules=$source_dir/rules/2010.toml
-failures=0
-
-fail() {
-    echo "FAIL $1"
-    failures=$((failures + 1))
-}
-
-# expect NAME EXPECTED_FILE ACTUAL_FILE
-expect() {
-    if ! cmp -s "$2" "$3"; then
-        fail "$1"
-        diff "$2" "$3"
-    fi
-}
+. "$(dirname "$0")/program_test.sh"
 
 # The 2010 file with rank 14 after rank 13 of scale 11 and a fourth zone, U+062F at 5 %.
 zone=$(printf '\330\257')

@@ -3,15 +3,8 @@
 # no first children and five, one month and 24, one bracket, zero rates and ceilings, the
 # largest amounts. Each run must end with status 0 and write what it was asked for.
 # Usage: edge_rules_test.sh SOURCE_DIR BUILD_DIR WORK_DIR
-source_dir=$1
-build=$2
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work" || exit 1
-rules=$source_dir/rules/2010.toml
+. "$(dirname "$0")/program_test.sh"
 staff=$source_dir/data/examples/staff.csv
-failures=0
 
 # edge NAME SED_SCRIPT: a rules file made from the built-in one.
 edge() {

@@ -2,15 +2,8 @@
 # Rules files that once crashed the programs or loaded to give false figures are refused by every
 # program, at FILE:LINE:COL, with status 2 and nothing written.
 # Usage: hostile_rules_test.sh SOURCE_DIR BUILD_DIR WORK_DIR
-source_dir=$1
-build=$2
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-cd "$work" || exit 1
-rules=$source_dir/rules/2010.toml
+. "$(dirname "$0")/program_test.sh"
 staff=$source_dir/data/examples/staff.csv
-failures=0
 
 # A dotted key and a table header 40,000 levels deep (the TOML reader recursed on them).
 awk 'BEGIN { printf "x"; for (i = 0; i < 40000; i++) printf ".a"; print " = 1" }' >deep-key.toml

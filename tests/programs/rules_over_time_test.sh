@@ -2,32 +2,12 @@
 # Rule sets over time through the programs: the known sets and --list-rules, --on in every
 # program, and arrears month by month with their figures worked by hand.
 # Usage: rules_over_time_test.sh SOURCE_DIR BUILD_DIR WORK_DIR
-source_dir=$1
-build=$2
-work=$3
-rm -rf "$work"
+. "$(dirname "$0")/program_test.sh"
 mkdir -p "$work/system" "$work/data/velnaro/rules" "$work/sets" "$work/clash"
-cd "$work" || exit 1
-calc=$build/cli/velnaro-calc
-rules=$source_dir/rules/2010.toml
-failures=0
 # Neither the real home nor the installed folder: this test's own.
 XDG_DATA_HOME=$work/data
 VELNARO_SYSTEM_RULES_DIR=$work/system
 export XDG_DATA_HOME VELNARO_SYSTEM_RULES_DIR
-
-fail() {
-    echo "FAIL $1"
-    failures=$((failures + 1))
-}
-
-# expect NAME EXPECTED_FILE ACTUAL_FILE
-expect() {
-    if ! cmp -s "$2" "$3"; then
-        fail "$1"
-        diff "$2" "$3"
-    fi
-}
 
 # set_file FILE NAME DAY POINT_VALUE: the 2010 file as another set.
 set_file() {
