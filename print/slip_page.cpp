@@ -27,6 +27,7 @@
 #include "print/rule_set_text.h"
 #include "velnaro/project.h"
 #include "wording/explanation_text.h"
+#include "wording/tax_bracket.h"
 
 namespace print {
 
@@ -122,20 +123,15 @@ SlipCaptions slip_captions(const language::Catalogue& catalogue) {
 QString tax_bracket_text(const std::optional<pay::BracketReached>& bracket,
                          const std::string& separator, const language::Catalogue& catalogue) {
     const auto text = [&catalogue](std::string_view arabic) {
-        return catalogue.text(print_context, arabic);
+        return catalogue.utf8(print_context, arabic);
     };
-    if (!bracket) {
-        return text(no_bracket_words);
-    }
-    const QString lower = qt_text(pay::format_amount(bracket->lower, separator));
-    if (!bracket->upper) {
-        return text(above_words) + QLatin1Char(' ') + lower;
-    }
-    const QString upper = qt_text(pay::format_amount(*bracket->upper, separator));
-    // The lowest bracket starts at its bound itself; the others just above theirs.
-    const QString start = text(bracket->lowest() ? from_words : above_words);
-    return start + QLatin1Char(' ') + lower + QLatin1Char(' ') + text(to_words) + QLatin1Char(' ') +
-           upper;
+    const std::string from = text(from_words);
+    const std::string above = text(above_words);
+    const std::string to = text(to_words);
+    const std::string below_lowest = text(no_bracket_words);
+    return qt_text(wording::bracket_text(
+        bracket, separator,
+        {.from = from, .above = above, .to = to, .below_lowest = below_lowest}));
 }
 
 namespace {

@@ -64,7 +64,7 @@ std::vector<Line> body_lines(const wording::Explanation& explanation, OwnAmount 
         if (own == OwnAmount::left_out && term.name == explanation.name) {
             continue;
         }
-        if (named.insert({term.name, term.value}).second) {
+        if (named.insert({std::string(term.name), term.value}).second) {
             lines.push_back({QStringLiteral("• ") + qt_text(term.name) + QStringLiteral(": ") +
                                  left_to_right(qt_text(term.value)),
                              direction, false});

@@ -4,6 +4,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -158,15 +160,20 @@ class Writer {
         const pay::FieldExplanation& items = view_.field(field).explanation;
         Explanation words;
         words.field = field;
-        words.name = std::string(field_name(field));
+        words.name = field_name(field);
         words.kind = items.kind;
         words.terms.reserve(items.terms.size());
         shown_values_.clear();
+        bool writes_names = false;
         for (const pay::ExplanationTerm& term : items.terms) {
-            words.terms.push_back({term_name(term),
-                                   numbers_.text(term.kind, term.value, term.field),
-                                   term.operation});
+            const TermName name = term_name(term);
+            writes_names |= name.written;
+            words.terms.push_back(
+                {name.text, numbers_.text(term.kind, term.value, term.field), term.operation});
             shown_values_.push_back(numbers_.shown_value(term.kind, term.value, term.field));
+        }
+        if (writes_names) {
+            words.written_names = written_names_;
         }
         const FormulaSigns signs = write_formula(words.terms, shown_values_, words.formula);
         words.sentence.reserve(640);
@@ -177,6 +184,19 @@ class Writer {
     }
 
   private:
+    // A term's name, and whether it was written into this slip's `written_names_`.
+    struct TermName {
+        std::string_view text;
+        bool written = false;
+    };
+
+    // What a term's name is written from: its pattern and the text it is filled with, if any.
+    struct NamePattern {
+        std::string_view pattern;
+        std::string_view argument;
+        bool filled = false;
+    };
+
     std::string_view item_name(std::string_view arabic) const {
         for (const ItemName& item : catalogue_.item_names) {
             if (item.arabic == arabic) {
@@ -191,32 +211,67 @@ class Writer {
         return name.empty() ? pay::field_title(field) : name;
     }
 
-    std::string term_name(const pay::ExplanationTerm& term) const {
+    NamePattern name_pattern(const pay::ExplanationTerm& term) {
         if (term.role == pay::TermRole::shown_before) {
-            return std::string(catalogue_.shown_before_name);
+            return {.pattern = catalogue_.shown_before_name, .argument = {}};
         }
         const std::string_view pattern =
             term.role == pay::TermRole::kept_field
                 ? catalogue_.kept_field_name
                 : catalogue_.term_names[static_cast<std::size_t>(term.quantity)];
-        std::string name;
         switch (term.quantity) {
             case pay::Quantity::field:
-            case pay::Quantity::grid_amount: {
-                const std::array<std::string_view, 1> field{field_name(term.field)};
-                fill(name, pattern, field);
-                return name;
-            }
-            case pay::Quantity::zone_rate: {
-                std::string zone;
-                append_quoted(view_.choices ? item_name(view_.choices->zone) : "", zone);
-                const std::array<std::string_view, 1> typed{zone};
-                fill(name, pattern, typed);
-                return name;
-            }
+            case pay::Quantity::grid_amount:
+                return {pattern, field_name(term.field), true};
+            case pay::Quantity::zone_rate:
+                if (zone_.empty()) {
+                    append_quoted(view_.choices ? item_name(view_.choices->zone) : "", zone_);
+                }
+                return {pattern, zone_, true};
             default:
-                return std::string(pattern);
+                return {.pattern = pattern, .argument = {}};
         }
+    }
+
+    // The names are views: a word into the catalogue, a name written with a field's name or the
+    // zone into one block a slip, sized before the first is written so that none moves.
+    TermName term_name(const pay::ExplanationTerm& term) {
+        const NamePattern name = name_pattern(term);
+        if (!name.filled) {
+            return {.text = name.pattern, .written = false};
+        }
+        if (name.pattern == "%1") {
+            return {.text = name.argument, .written = false};
+        }
+        if (!written_names_) {
+            reserve_written_names();
+        }
+        scratch_.clear();
+        const std::array<std::string_view, 1> argument{name.argument};
+        fill(scratch_, name.pattern, argument);
+        char* const at = written_names_.get() + written_size_;
+        std::memcpy(at, scratch_.data(), scratch_.size());
+        written_size_ += scratch_.size();
+        return {std::string_view(at, scratch_.size()), true};
+    }
+
+    // Room for every name the slip's terms write: a pattern's size and its argument's for each %1.
+    void reserve_written_names() {
+        std::size_t room = 0;
+        for (const pay::SlipFieldInfo& info : pay::slip_fields) {
+            for (const pay::ExplanationTerm& term : view_.field(info.field).explanation.terms) {
+                const NamePattern name = name_pattern(term);
+                if (!name.filled || name.pattern == "%1") {
+                    continue;
+                }
+                room += name.pattern.size();
+                for (std::size_t at = name.pattern.find("%1"); at != std::string_view::npos;
+                     at = name.pattern.find("%1", at + 2)) {
+                    room += name.argument.size();
+                }
+            }
+        }
+        written_names_ = std::make_shared_for_overwrite<char[]>(room);
     }
 
     // Writes one argument into `text`, whose room is kept from sentence to sentence.
@@ -284,6 +339,10 @@ class Writer {
     NumberTexts numbers_;
     std::array<std::string, most_arguments> arguments_;
     std::vector<std::optional<pay::Fraction>> shown_values_;
+    std::string zone_;  // the zone picked, quoted, once it names a term
+    std::string scratch_;
+    std::shared_ptr<char[]> written_names_;
+    std::size_t written_size_ = 0;
 };
 
 }  // namespace

@@ -12,9 +12,10 @@
 namespace wording {
 
 /// One number of a formula as it is written: its name, its value as the window shows it, and how
-/// it joins the terms before it.
+/// it joins the terms before it. The name is a view: into the catalogue for a name that is a word,
+/// into its explanation's `written_names` for one written with a field's name or the zone picked.
 struct Term {
-    std::string name;
+    std::string_view name;
     std::string value;
     pay::TermOperation operation = pay::TermOperation::first;
 

@@ -195,7 +195,7 @@ struct LinesMet {
 void expect_true_explanations(const pay::PaySession& session, const std::string& context,
                               LinesMet& met) {
     for (const wording::Explanation& e : worded_slip::explain_slip(session)) {
-        const std::string where = context + " " + e.name + "\n" + e.formula;
+        const std::string where = context + " " + std::string(e.name) + "\n" + e.formula;
         std::string_view formula = e.formula;
         while (!formula.empty()) {
             const std::size_t end = formula.find('\n');
