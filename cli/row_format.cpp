@@ -59,11 +59,31 @@ class CsvFormat final : public RowFormat {
     }
 
     void append_slip_part(const pay::SlipView* view, std::string& part) const override {
-        for (const pay::SlipFieldInfo& info : pay::slip_fields) {
-            part += delimiter_;
-            if (view) {
-                append_csv_field(view->field(info.field).text, delimiter_, part);
+        if (view == nullptr) {
+            part.append(pay::slip_field_count, delimiter_);
+            return;
+        }
+        // The texts are amounts and labels that nearly never need quotes: the part's length is
+        // known and the texts are copied in place, without growing it once per field.
+        std::size_t length = pay::slip_field_count;
+        bool plain = true;
+        for (const pay::FieldView& field : view->fields) {
+            length += field.text.size();
+            plain = plain && !needs_quotes(field.text);
+        }
+        if (!plain) {
+            for (const pay::FieldView& field : view->fields) {
+                part += delimiter_;
+                append_csv_field(field.text, delimiter_, part);
             }
+            return;
+        }
+        const std::size_t start = part.size();
+        part.resize(start + length);
+        char* at = part.data() + start;
+        for (const pay::FieldView& field : view->fields) {
+            *at++ = delimiter_;
+            at = std::copy(field.text.begin(), field.text.end(), at);
         }
     }
 
@@ -91,6 +111,14 @@ class CsvFormat final : public RowFormat {
     }
 
   private:
+    bool needs_quotes(std::string_view text) const {
+        // The quote and the line ends all sort at or below '"': one comparison clears most bytes.
+        return std::any_of(text.begin(), text.end(), [this](char c) {
+            return c == delimiter_ ||
+                   (static_cast<unsigned char>(c) <= '"' && (c == '"' || c == '\r' || c == '\n'));
+        });
+    }
+
     char delimiter_;
     std::vector<std::string> added_columns_;
 };
@@ -149,6 +177,26 @@ class JsonLinesFormat final : public RowFormat {
     }
 
     void append_slip_part(const pay::SlipView* view, std::string& part) const override {
+        // As a row: a part with nothing to escape is sized once and copied in place.
+        if (view != nullptr) {
+            std::size_t length = slip_glue_length_ + pay::slip_field_count;
+            bool all_plain = true;
+            for (const pay::FieldView& field : view->fields) {
+                length += field.text.size();
+                all_plain = all_plain && needs_no_escape(field.text);
+            }
+            if (all_plain) {
+                const std::size_t start = part.size();
+                part.resize(start + length);
+                char* at = part.data() + start;
+                for (std::size_t i = 0; i < pay::slip_field_count; ++i) {
+                    at = copy(slip_glue_[i], at);
+                    at = copy(view->fields[i].text, at);
+                    *at++ = '"';
+                }
+                return;
+            }
+        }
         part.reserve(part.size() + slip_part_reserve);
         for (std::size_t i = 0; i < pay::slip_fields.size(); ++i) {
             part += slip_glue_[i];
@@ -246,6 +294,13 @@ class JsonLinesFormat final : public RowFormat {
             glue[i] = "," + quoted(pay::slip_fields[i].name) + ":\"";
         }
         return glue;
+    }();
+    std::size_t slip_glue_length_ = [this] {
+        std::size_t length = 0;
+        for (const std::string& glue : slip_glue_) {
+            length += glue.size();
+        }
+        return length;
     }();
     std::vector<std::string> added_glue_;
 };

@@ -39,20 +39,46 @@ struct Computed {
     const PaySlip* computed = nullptr;
 };
 
+// The texts and states alone, as a row of a table reads them, each text written into the room
+// its field already had. Only a view that held more than its fields has anything else to drop.
+void view_fields(const Computed& from, bool held_more, SlipView& view) {
+    std::array<bool, slip_field_count> written{};
+    if (from.choices != nullptr) {
+        written = fields_written(*from.choices);
+    }
+    const ExplanationKind unwritten =
+        from.choices != nullptr ? ExplanationKind::kept : ExplanationKind::not_computed;
+    for (std::size_t at = 0; at < slip_field_count; ++at) {
+        FieldView& field = view.fields[at];
+        field.field = slip_fields[at].field;
+        field.text = from.texts[at];
+        field.state = written[at] ? ExplanationKind::computed : unwritten;
+        if (held_more) {
+            field.amount.reset();
+            field.monthly.reset();
+            field.monthly_text.clear();
+            field.explanation = {};
+        }
+    }
+}
+
 // Everything of the view but the explanations, written over what `view` held.
 void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
     view.rules = &from.rules;
     view.decimal_separator = from.separator;
     const bool computed = from.choices != nullptr;
     if (detail == ViewDetail::fields) {
+        const bool held_more = view.detail != ViewDetail::fields;
+        view.detail = detail;
         view.family_bands.clear();
         view.bracket.reset();
-    } else {
-        view.family_bands = family_bands(from.rules);
-        view.bracket = computed
-                           ? bracket_reached(from.computed->taxable_amount, from.rules.income_tax)
-                           : std::nullopt;
+        view_fields(from, held_more, view);
+        return;
     }
+    view.detail = detail;
+    view.family_bands = family_bands(from.rules);
+    view.bracket = computed ? bracket_reached(from.computed->taxable_amount, from.rules.income_tax)
+                            : std::nullopt;
     std::array<bool, slip_field_count> written{};
     if (computed) {
         written = fields_written(*from.choices);
@@ -62,8 +88,7 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
         FieldView& field = view.fields[at];
         field.field = info.field;
         field.text = from.texts[at];
-        field.amount =
-            detail == ViewDetail::fields ? std::nullopt : amount_of(from.shown, info.field);
+        field.amount = amount_of(from.shown, info.field);
         field.state = !computed     ? ExplanationKind::not_computed
                       : written[at] ? ExplanationKind::computed
                                     : ExplanationKind::kept;
@@ -86,7 +111,12 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
 
 void view_slip(const PaySession& session, ViewDetail detail, SlipView& view) {
     const bool computed = session.computed_inputs().has_value();
-    view.choices = session.computed_inputs();
+    // A row of a table reads no choice: their texts are not copied for it.
+    if (detail == ViewDetail::fields) {
+        view.choices.reset();
+    } else {
+        view.choices = session.computed_inputs();
+    }
     view_computed({.rules = session.rules(),
                    .shown = session.slip(),
                    .texts = session.shown(),
@@ -120,7 +150,9 @@ SlipView view_computed_slip(const PaySlip& slip, const PayInputs& inputs, const 
     PaySlip shown = slip;
     const ShownTexts texts = show_and_settle(shown, separator);
     SlipView view;
-    view.choices = inputs;
+    if (detail != ViewDetail::fields) {
+        view.choices = inputs;
+    }
     view_computed({.rules = rules,
                    .shown = shown,
                    .texts = texts,

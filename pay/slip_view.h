@@ -71,7 +71,10 @@ enum class ViewDetail {
 struct SlipView {
     /// The rules the slip was computed with.
     const PayRules* rules = nullptr;
-    /// The choices of the computation, as the lists held them; none before the first one.
+    /// How much of the slip the view carries.
+    ViewDetail detail = ViewDetail::fields;
+    /// The choices of the computation, as the lists held them; none before the first one, and
+    /// in a view of the fields alone, which reads no choice.
     std::optional<PayInputs> choices;
     /// The separator between the whole and decimal parts of the texts shown.
     std::string decimal_separator;

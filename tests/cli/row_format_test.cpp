@@ -132,4 +132,30 @@ TEST(CsvFormat, QuotesOnlyTheFieldsThatNeedIt) {
     }
 }
 
+// A slip part is its 21 texts each quoted as an input value would be, whichever of them needs
+// it, and 21 empty fields without a view.
+TEST(CsvFormat, QuotesTheSlipTextsThatNeedIt) {
+    for (const char delimiter : {',', ';', '\t'}) {
+        const auto format = cli::make_csv_format(delimiter);
+        EXPECT_EQ(format->slip_part(nullptr), std::string(pay::slip_field_count, delimiter));
+        for (const std::string& value : values) {
+            for (const std::size_t at :
+                 {std::size_t{0}, std::size_t{3}, pay::slip_field_count - 1}) {
+                pay::SlipView shown;
+                for (pay::FieldView& field : shown.fields) {
+                    field.text = delimiter == ',' ? "12.50" : "12,50";
+                }
+                shown.fields[at].text = value;
+                std::string expected;
+                for (const pay::FieldView& field : shown.fields) {
+                    expected += delimiter;
+                    cli::append_csv_field(field.text, delimiter, expected);
+                }
+                EXPECT_EQ(format->slip_part(&shown), expected)
+                    << "delimiter " << int(delimiter) << ", field " << at << ": " << value;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -160,17 +161,21 @@ TEST(SlipView, WrittenOverIsAFreshView) {
     pay::PaySession second(",", pay::built_in_rules());
     ASSERT_FALSE(second.press_ok(test_support::bracket_edge_inputs()));
     const pay::PaySession before(".", pay::built_in_rules());
-    for (const pay::ViewDetail detail :
-         {pay::ViewDetail::fields, pay::ViewDetail::amounts, pay::ViewDetail::explained}) {
-        for (const pay::PaySession* session : {&std::as_const(second), &before}) {
-            pay::SlipView view = pay::view_slip(first, pay::ViewDetail::explained);
-            pay::view_slip(*session, detail, view);
-            const pay::SlipView fresh = pay::view_slip(*session, detail);
-            EXPECT_EQ(view.fields, fresh.fields);
-            EXPECT_EQ(view.bracket, fresh.bracket);
-            EXPECT_EQ(view.family_bands, fresh.family_bands);
-            EXPECT_EQ(view.choices, fresh.choices);
-            EXPECT_EQ(view.decimal_separator, fresh.decimal_separator);
+    constexpr std::array details{pay::ViewDetail::fields, pay::ViewDetail::amounts,
+                                 pay::ViewDetail::explained};
+    for (const pay::ViewDetail earlier : details) {
+        for (const pay::ViewDetail detail : details) {
+            for (const pay::PaySession* session : {&std::as_const(second), &before}) {
+                pay::SlipView view = pay::view_slip(first, earlier);
+                pay::view_slip(*session, detail, view);
+                const pay::SlipView fresh = pay::view_slip(*session, detail);
+                EXPECT_EQ(view.detail, detail);
+                EXPECT_EQ(view.fields, fresh.fields);
+                EXPECT_EQ(view.bracket, fresh.bracket);
+                EXPECT_EQ(view.family_bands, fresh.family_bands);
+                EXPECT_EQ(view.choices, fresh.choices);
+                EXPECT_EQ(view.decimal_separator, fresh.decimal_separator);
+            }
         }
     }
 }
@@ -191,6 +196,9 @@ TEST(SlipView, FieldsDetailIsTheAmountsOfTheFields) {
     EXPECT_TRUE(amounts.field(SlipField::annual_pay).monthly);
     EXPECT_FALSE(fields.bracket);
     EXPECT_TRUE(fields.family_bands.empty());
+    // A row of a table reads no choice; the computation is told by the fields' states.
+    EXPECT_FALSE(fields.choices);
+    EXPECT_TRUE(amounts.choices);
     EXPECT_TRUE(amounts.bracket);
     EXPECT_FALSE(amounts.family_bands.empty());
 }
