@@ -75,6 +75,8 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
         view_fields(from, held_more, view);
         return;
     }
+    // Only a view that was explained holds explanations to drop.
+    const bool held_explanations = view.detail == ViewDetail::explained;
     view.detail = detail;
     view.family_bands = family_bands(from.rules);
     view.bracket = computed ? bracket_reached(from.computed->taxable_amount, from.rules.income_tax)
@@ -98,10 +100,7 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
             field.monthly = monthly_share(*field.amount, from.rules);
             field.monthly_text = format_amount(*field.monthly, from.separator);
         }
-        // Most views hold no explanation to drop: only one written over an explained view does.
-        const FieldExplanation& held = field.explanation;
-        if (!held.items.empty() || !held.terms.empty() ||
-            held.kind != ExplanationKind::not_computed || held.field != SlipField::index_points) {
+        if (held_explanations) {
             field.explanation = {};
         }
     }
