@@ -203,6 +203,10 @@
         <translation>below the lowest bracket</translation>
     </message>
     <message>
+        <source>لا شرائح للضريبة في هذه القواعد</source>
+        <translation>no tax brackets in these rules</translation>
+    </message>
+    <message>
         <source>طريقة الحساب</source>
         <translation>How it was computed</translation>
     </message>
@@ -503,6 +507,10 @@
         <translation>The rate applied is the rate of the tax bracket the taxable income falls in; here it is over %1, so the rate is %2.</translation>
     </message>
     <message>
+        <source>النسبة المطبقة هي نسبة شريحة الضريبة التي يقع فيها المبلغ الخاضع للضريبة، ولا شرائح للضريبة في هذه القواعد، فالنسبة %1.</source>
+        <translation>The rate applied is the rate of the tax bracket the taxable income falls in; these rules have no tax brackets, so the rate is %1.</translation>
+    </message>
+    <message>
         <source>الإعفاء عن الأطفال والزوجة %1 عن كل شخص متكفل به، على ألا يتجاوز الضريبة الإجمالية قبل الإعفاء.</source>
         <translation>The allowance for spouse and children is %1 for each dependent, up to the gross tax before the allowance.</translation>
     </message>
@@ -521,6 +529,10 @@
     <message>
         <source>الضريبة العامة على الدخل هي الضريبة الإجمالية قبل الإعفاء، حسب شريحة المبلغ الخاضع للضريبة، ناقص الإعفاء عن الأطفال والزوجة؛ والمبلغ الخاضع هنا أكثر من %1، وضريبة هذه الشريحة %2 زائد %3 مما فوق %4.</source>
         <translation>The income tax is the gross tax before the allowance, by the bracket of the taxable income, less the allowance for spouse and children; the taxable income here is over %1, and the tax of this bracket is %2 plus %3 of what exceeds %4.</translation>
+    </message>
+    <message>
+        <source>الضريبة العامة على الدخل هي الضريبة الإجمالية قبل الإعفاء، حسب شريحة المبلغ الخاضع للضريبة، ناقص الإعفاء عن الأطفال والزوجة؛ ولا شرائح للضريبة في هذه القواعد، فلا ضريبة على أي مبلغ.</source>
+        <translation>The income tax is the gross tax before the allowance, by the bracket of the taxable income, less the allowance for spouse and children; these rules have no tax brackets, so no income is taxed.</translation>
     </message>
     <message>
         <source>مجموع الاقتطاعات هو الضريبة العامة على الدخل زائد التقاعد والاشتراك في مؤسسة Orsanne والتأمين الإجباري عن المرض واشتراكي التعاضدية.</source>

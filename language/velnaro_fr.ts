@@ -203,6 +203,10 @@
         <translation>en dessous de la première tranche</translation>
     </message>
     <message>
+        <source>لا شرائح للضريبة في هذه القواعد</source>
+        <translation>aucune tranche d’impôt dans ces règles</translation>
+    </message>
+    <message>
         <source>طريقة الحساب</source>
         <translation>Mode de calcul</translation>
     </message>
@@ -503,6 +507,10 @@
         <translation>Le taux appliqué est celui de la tranche du barème où se situe le revenu imposable ; celui-ci dépasse ici %1, d’où le taux de %2.</translation>
     </message>
     <message>
+        <source>النسبة المطبقة هي نسبة شريحة الضريبة التي يقع فيها المبلغ الخاضع للضريبة، ولا شرائح للضريبة في هذه القواعد، فالنسبة %1.</source>
+        <translation>Le taux appliqué est celui de la tranche du barème où se situe le revenu imposable ; ces règles n’ont aucune tranche d’impôt, d’où le taux de %1.</translation>
+    </message>
+    <message>
         <source>الإعفاء عن الأطفال والزوجة %1 عن كل شخص متكفل به، على ألا يتجاوز الضريبة الإجمالية قبل الإعفاء.</source>
         <translation>La déduction pour charges de famille est de %1 par personne à charge, sans dépasser l’impôt brut avant déduction.</translation>
     </message>
@@ -521,6 +529,10 @@
     <message>
         <source>الضريبة العامة على الدخل هي الضريبة الإجمالية قبل الإعفاء، حسب شريحة المبلغ الخاضع للضريبة، ناقص الإعفاء عن الأطفال والزوجة؛ والمبلغ الخاضع هنا أكثر من %1، وضريبة هذه الشريحة %2 زائد %3 مما فوق %4.</source>
         <translation>L’impôt sur le revenu est l’impôt brut avant déduction, selon la tranche du revenu imposable, moins la déduction pour charges de famille ; le revenu imposable dépasse ici %1, et l’impôt de cette tranche est %2 plus %3 de ce qui dépasse %4.</translation>
+    </message>
+    <message>
+        <source>الضريبة العامة على الدخل هي الضريبة الإجمالية قبل الإعفاء، حسب شريحة المبلغ الخاضع للضريبة، ناقص الإعفاء عن الأطفال والزوجة؛ ولا شرائح للضريبة في هذه القواعد، فلا ضريبة على أي مبلغ.</source>
+        <translation>L’impôt sur le revenu est l’impôt brut avant déduction, selon la tranche du revenu imposable, moins la déduction pour charges de famille ; ces règles n’ont aucune tranche d’impôt : aucun revenu n’est imposé.</translation>
     </message>
     <message>
         <source>مجموع الاقتطاعات هو الضريبة العامة على الدخل زائد التقاعد والاشتراك في مؤسسة Orsanne والتأمين الإجباري عن المرض واشتراكي التعاضدية.</source>

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "pay/choices.h"
+#include "pay/income_tax.h"
 #include "pay/pay_session.h"
 #include "pay/trace.h"
 
@@ -288,15 +289,11 @@ void explain_taxable_amount(Builder& b) {
     b.line(SlipField::taxable_amount);
 }
 
-// Where the taxable amount lies among the brackets, as the tax step's line tested it: the lowest
-// bracket has no lower bound on its line, and the highest no upper bound.
-enum class BracketPlace { lowest, between, highest };
-
+// Where the bracket the tax step took stands among the rules' brackets: the first one has no
+// lower bound on the step's line, and the last no upper bound.
 BracketPlace bracket_place(const Builder& b) {
-    if (!b.trace().has(Quantity::bracket_lower)) {
-        return BracketPlace::lowest;
-    }
-    return b.trace().has(Quantity::bracket_upper) ? BracketPlace::between : BracketPlace::highest;
+    return pay::bracket_place(b.trace().bracket() == std::optional<std::size_t>(0),
+                              !b.trace().has(Quantity::bracket_upper));
 }
 
 void explain_tax_rate(Builder& b) {
@@ -312,6 +309,9 @@ void explain_tax_rate(Builder& b) {
             break;
         case BracketPlace::highest:
             b.say(MessageKey::tax_rate_top_bracket, {lower, rate});
+            break;
+        case BracketPlace::only:
+            b.say(MessageKey::tax_rate_no_brackets, {rate});
             break;
     }
     b.line(b.trace().line(Quantity::bracket_rate), SlipField::tax_rate_label);
@@ -338,6 +338,9 @@ void explain_income_tax(Builder& b) {
             break;
         case BracketPlace::highest:
             b.say(MessageKey::income_tax_top_bracket, {lower, base, rate, lower});
+            break;
+        case BracketPlace::only:
+            b.say(MessageKey::income_tax_no_brackets);
             break;
     }
     b.line(Quantity::bracket_rate);

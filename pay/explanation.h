@@ -60,11 +60,13 @@ enum class MessageKey : std::uint8_t {
     tax_rate_lowest_bracket,    // the bracket's upper bound, its rate
     tax_rate_bracket,           // lower bound, upper bound, rate
     tax_rate_top_bracket,       // lower bound, rate
+    tax_rate_no_brackets,       // the rate
     family_exemption,           // the exemption per dependent
     family_exemption_limited,   // the same, limited by the gross tax
     income_tax_lowest_bracket,  // the bracket's upper bound
     income_tax_bracket,         // lower bound, upper bound, base amount, rate, lower bound
     income_tax_top_bracket,     // lower bound, base amount, rate, lower bound
+    income_tax_no_brackets,     // none
     total_deductions,           // none
     annual_pay,                 // none
     monthly_pay,                // the months

@@ -29,15 +29,22 @@ double professional_deduction(double gross_before_family, const IncomeTaxRules& 
 template <class Trace>
 const TaxBracket& traced_bracket(double taxable_amount, const IncomeTaxRules& rules, Trace& trace) {
     const TaxBracket& bracket = bracket_for(taxable_amount, rules);
+    trace.bracket(static_cast<std::size_t>(&bracket - rules.brackets.data()));
+    const bool first = &bracket == &rules.brackets.front();
+    const std::optional<double> upper = upper_bound_of(bracket, rules);
+    if (bracket_place(first, !upper) == BracketPlace::only) {
+        // Rules without brackets of their own: no bound to test the amount against.
+        trace.note(Quantity::bracket_rate, bracket.rate);
+        return bracket;
+    }
     trace.field(SlipField::taxable_amount, taxable_amount, Op::first);
-    if (&bracket != &rules.brackets.front()) {
+    if (!first) {
         trace.term(Quantity::bracket_lower, bracket.lower, Op::above);
     }
-    if (const std::optional<double> upper = upper_bound_of(bracket, rules)) {
+    if (upper) {
         trace.term(Quantity::bracket_upper, *upper, Op::not_above);
     }
     trace.gives(Quantity::bracket_rate, bracket.rate);
-    trace.bracket(static_cast<std::size_t>(&bracket - rules.brackets.data()));
     return bracket;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "pay/choices.h"
@@ -14,6 +15,27 @@ const TaxBracket& bracket_for(double taxable_amount, const IncomeTaxRules& rules
 
 /// The upper bound of a bracket (the next one's lower bound); none for the last.
 std::optional<double> upper_bound_of(const TaxBracket& bracket, const IncomeTaxRules& rules);
+
+/// Where a bracket stands among the rules' brackets, which decides how its range is said.
+enum class BracketPlace : std::uint8_t {
+    /// The first bracket, from 0 up to the next one's bound: the amounts without tax.
+    lowest,
+    /// Above its bound and up to the next one's.
+    between,
+    /// Above its bound, with no bracket over it.
+    highest,
+    /// The first bracket with none over it, in rules without brackets of their own: every
+    /// amount, without tax.
+    only,
+};
+
+/// The place of a bracket that is the first of the list or not, the last or not.
+constexpr BracketPlace bracket_place(bool first, bool last) {
+    if (first) {
+        return last ? BracketPlace::only : BracketPlace::lowest;
+    }
+    return last ? BracketPlace::highest : BracketPlace::between;
+}
 
 /// Taxable amount, rate label, family exemption and income tax.
 template <class Trace>

@@ -12,12 +12,9 @@ namespace pay {
 namespace {
 
 // The bracket the tax step took for the computation's own taxable amount, by the step's own
-// lookup; none below the lowest bracket, which starts at its bound.
-std::optional<BracketReached> bracket_reached(double taxable, const IncomeTaxRules& tax) {
+// lookup.
+BracketReached bracket_reached(double taxable, const IncomeTaxRules& tax) {
     const TaxBracket& bracket = bracket_for(taxable, tax);
-    if (&bracket == &tax.brackets.front() && taxable < bracket.lower) {
-        return std::nullopt;
-    }
     return BracketReached{.index = static_cast<std::size_t>(&bracket - tax.brackets.data()),
                           .lower = bracket.lower,
                           .upper = upper_bound_of(bracket, tax),
@@ -79,8 +76,10 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
     const bool held_explanations = view.detail == ViewDetail::explained;
     view.detail = detail;
     view.family_bands = family_bands(from.rules);
-    view.bracket = computed ? bracket_reached(from.computed->taxable_amount, from.rules.income_tax)
-                            : std::nullopt;
+    view.bracket.reset();
+    if (computed) {
+        view.bracket = bracket_reached(from.computed->taxable_amount, from.rules.income_tax);
+    }
     std::array<bool, slip_field_count> written{};
     if (computed) {
         written = fields_written(*from.choices);

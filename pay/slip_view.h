@@ -9,6 +9,7 @@
 
 #include "pay/choices.h"
 #include "pay/explanation.h"
+#include "pay/income_tax.h"
 #include "pay/pay_inputs.h"
 #include "pay/rule_facts.h"
 #include "pay/rules.h"
@@ -50,8 +51,8 @@ struct BracketReached {
     double rate = 0;
     double base_amount = 0;
     std::string label;
-    /// The first bracket starts at its bound itself; the others just above theirs.
-    bool lowest() const { return index == 0; }
+    /// Where the bracket stands among the rules' brackets.
+    BracketPlace place() const { return bracket_place(index == 0, !upper.has_value()); }
 
     friend bool operator==(const BracketReached&, const BracketReached&) = default;
 };
@@ -79,8 +80,7 @@ struct SlipView {
     /// The separator between the whole and decimal parts of the texts shown.
     std::string decimal_separator;
     std::array<FieldView, slip_field_count> fields;
-    /// Where the taxable amount fell; none before the first computation, and when the amount
-    /// lies below the lowest bracket, where no bracket holds it.
+    /// Where the taxable amount fell; none before the first computation.
     std::optional<BracketReached> bracket;
     /// The family allowance per band of children, by the rules of the slip.
     std::vector<FamilyBand> family_bands;

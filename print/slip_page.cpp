@@ -48,6 +48,7 @@ constexpr std::string_view from_words = "من";
 constexpr std::string_view to_words = "إلى";
 constexpr std::string_view above_words = "أكثر من";
 constexpr std::string_view no_bracket_words = "دون أدنى شرائح الضريبة";
+constexpr std::string_view no_brackets_words = "لا شرائح للضريبة في هذه القواعد";
 constexpr std::string_view formulas_caption = "طريقة الحساب";
 constexpr const char* print_context = "print";
 // Where a row has no twelfth.
@@ -128,10 +129,14 @@ QString tax_bracket_text(const std::optional<pay::BracketReached>& bracket,
     const std::string from = text(from_words);
     const std::string above = text(above_words);
     const std::string to = text(to_words);
+    const std::string no_brackets = text(no_brackets_words);
     const std::string below_lowest = text(no_bracket_words);
-    return qt_text(wording::bracket_text(
-        bracket, separator,
-        {.from = from, .above = above, .to = to, .below_lowest = below_lowest}));
+    return qt_text(wording::bracket_text(bracket, separator,
+                                         {.from = from,
+                                          .above = above,
+                                          .to = to,
+                                          .no_brackets = no_brackets,
+                                          .below_lowest = below_lowest}));
 }
 
 namespace {

@@ -4,30 +4,21 @@
 
 namespace wording {
 
-BracketRange bracket_range(const std::optional<pay::BracketReached>& bracket) {
-    if (!bracket) {
-        return {};
-    }
-    if (!bracket->upper) {
-        return {.place = BracketPlace::highest, .lower = bracket->lower};
-    }
-    // The lowest bracket starts at its bound itself; the others just above theirs.
-    return {.place = bracket->lowest() ? BracketPlace::lowest : BracketPlace::between,
-            .lower = bracket->lower,
-            .upper = *bracket->upper};
-}
-
 std::string bracket_text(const std::optional<pay::BracketReached>& bracket,
                          std::string_view separator, const BracketWords& words) {
-    const BracketRange range = bracket_range(bracket);
-    if (range.place == BracketPlace::below_lowest) {
+    if (!bracket) {
         return std::string(words.below_lowest);
     }
-    std::string text(range.place == BracketPlace::lowest ? words.from : words.above);
-    text.append(" ").append(pay::format_amount(range.lower, separator));
-    if (range.place != BracketPlace::highest) {
+    const pay::BracketPlace place = bracket->place();
+    if (place == pay::BracketPlace::only) {
+        return std::string(words.no_brackets);
+    }
+    // The lowest bracket starts at its bound itself; the others just above theirs.
+    std::string text(place == pay::BracketPlace::lowest ? words.from : words.above);
+    text.append(" ").append(pay::format_amount(bracket->lower, separator));
+    if (bracket->upper) {
         text.append(" ").append(words.to).append(" ").append(
-            pay::format_amount(range.upper, separator));
+            pay::format_amount(*bracket->upper, separator));
     }
     return text;
 }

@@ -102,7 +102,7 @@ TEST(SlipView, TheBracketIsTheComputations) {
     EXPECT_EQ(view.bracket->index, 1U);
     EXPECT_EQ(view.bracket->lower, 47553.15);
     EXPECT_EQ(view.bracket->upper, 50000.0);
-    EXPECT_FALSE(view.bracket->lowest());
+    EXPECT_EQ(view.bracket->place(), pay::BracketPlace::between);
 }
 
 TEST(SlipView, TheWorkedSlipFallsInTheSecondBracket) {
@@ -122,7 +122,7 @@ TEST(SlipView, ALastBracketHasNoUpperBound) {
     ASSERT_FALSE(session.press_ok(test_support::worked_slip_inputs()));
     const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::amounts);
     ASSERT_TRUE(view.bracket);
-    EXPECT_TRUE(view.bracket->lowest());
+    EXPECT_EQ(view.bracket->place(), pay::BracketPlace::only);
     EXPECT_EQ(view.bracket->upper, std::nullopt);
 }
 

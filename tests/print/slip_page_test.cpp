@@ -443,6 +443,8 @@ class SlipPageTest : public QObject {
             << reached(1, 30000, 50000) << QStringLiteral("أكثر من 30000.00 إلى 50000.00");
         QTest::newRow("highest, no upper bound")
             << reached(5, 180000, std::nullopt) << QStringLiteral("أكثر من 180000.00");
+        QTest::newRow("rules without brackets of their own")
+            << reached(0, 0, std::nullopt) << QStringLiteral("لا شرائح للضريبة في هذه القواعد");
         QTest::newRow("below every bracket")
             << std::optional<pay::BracketReached>() << QStringLiteral("دون أدنى شرائح الضريبة");
     }

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Every mode of every program works under rules files at the edges of their documented ranges:
-# no first children and five, one month and 24, one bracket, zero rates and ceilings, the
-# largest amounts. Each run must end with status 0 and write what it was asked for.
+# no first children and five, one month and 24, one bracket and none, zero rates and ceilings,
+# the largest amounts. Each run must end with status 0 and write what it was asked for.
 # Usage: edge_rules_test.sh SOURCE_DIR BUILD_DIR WORK_DIR
 . "$(dirname "$0")/program_test.sh"
 staff=$source_dir/data/examples/staff.csv
@@ -16,6 +16,8 @@ edge five-first-children 's/^first_children = 3/first_children = 5/'
 edge one-month 's/^months_per_year = 12/months_per_year = 1/'
 edge twenty-four-months 's/^months_per_year = 12/months_per_year = 24/'
 edge one-bracket '/^    { above = [0-9]*, rate = [0-9]*, base_amount = [0-9]* },$/{/above = 30000/!d}'
+edge no-brackets '/^brackets = \[$/,/^\]$/c\
+brackets = []'
 edge zero-rates-and-ceilings 's/_rate = [0-9.]*/_rate = 0/; s/_ceiling = [0-9]*/_ceiling = 0/; s/^rate = 85/rate = 0/; s/zone_rates = .*/zone_rates = { "أ" = 0, "ب" = 0, "ج" = 0 }/; s/base_salary_share = 10/base_salary_share = 0/'
 edge largest-amounts 's/^index_point_value = 50.92/index_point_value = 10000/; s/^first_fixed_amount = 9885/first_fixed_amount = 10000000/; s/^second_fixed_amount = 3981/second_fixed_amount = 10000000/; s/^first_child_amount = 2400/first_child_amount = 10000000/; s/^further_child_amount = 432/further_child_amount = 10000000/'
 
@@ -66,5 +68,19 @@ for file in *.toml; do
         }
     done
 done
+# Rules without brackets tax no amount, and the explanations say so rather than name a bound.
+# shellcheck disable=SC2086
+"$build/cli/velnaro-calc" --rules no-brackets.toml --language en --explain --json $slip >no.json
+for said in "these rules have no tax brackets, so the rate is" "so no income is taxed"; do
+    grep -q "$said" no.json || {
+        echo "FAIL no-brackets: the explanations do not say \"$said\""
+        failures=$((failures + 1))
+    }
+done
+if grep -q "no more than" no.json; then
+    echo "FAIL no-brackets: an explanation names a bound of a bracket the rules lack"
+    failures=$((failures + 1))
+fi
+
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

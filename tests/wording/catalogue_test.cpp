@@ -43,7 +43,14 @@ pay::PayRules untaxed_rules() {
     return rules;
 }
 
-// How many arguments each message key came with, over every list combination under three rule
+// The built-in rules without brackets of their own: no taxable amount is taxed.
+pay::PayRules rules_without_brackets() {
+    pay::PayRules rules = pay::built_in_rules();
+    rules.income_tax.brackets.resize(1);
+    return rules;
+}
+
+// How many arguments each message key came with, over every list combination under four rule
 // sets and presses of typed texts that leave each kind of field kept.
 std::map<MessageKey, std::set<std::size_t>> arguments_by_key() {
     std::map<MessageKey, std::set<std::size_t>> seen;
@@ -57,7 +64,9 @@ std::map<MessageKey, std::set<std::size_t>> arguments_by_key() {
     };
     const pay::PayRules untaxed = untaxed_rules();
     const pay::PayRules edges = test_support::rules_at_the_edges();
-    for (const pay::PayRules* rules : {&pay::built_in_rules(), &untaxed, &edges}) {
+    const pay::PayRules without_brackets = rules_without_brackets();
+    for (const pay::PayRules* rules :
+         {&pay::built_in_rules(), &untaxed, &edges, &without_brackets}) {
         pay::PaySession session(".", *rules);
         record(session);
         for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {

@@ -14,8 +14,8 @@
 
 namespace {
 
+using pay::BracketPlace;
 using pay::MessageKey;
-using wording::BracketPlace;
 
 // The key the tax rate's explanation says its bracket with, for each place.
 MessageKey rate_key(BracketPlace place) {
@@ -24,8 +24,10 @@ MessageKey rate_key(BracketPlace place) {
             return MessageKey::tax_rate_lowest_bracket;
         case BracketPlace::between:
             return MessageKey::tax_rate_bracket;
-        default:
+        case BracketPlace::highest:
             return MessageKey::tax_rate_top_bracket;
+        default:
+            return MessageKey::tax_rate_no_brackets;
     }
 }
 
@@ -40,8 +42,16 @@ pay::PayRules shifted_rules(double shift) {
     return rules;
 }
 
+// Rules whose brackets are only the untaxed one that every set has.
+pay::PayRules without_brackets() {
+    pay::PayRules rules = pay::built_in_rules();
+    rules.income_tax.brackets.resize(1);
+    return rules;
+}
+
 // The printed slip's bracket and the explanation's tax rate say one range: the same place and
-// the same bounds, for slips in the lowest, a middle and the highest bracket.
+// the same bounds, for slips in the lowest, a middle and the highest bracket, and under rules
+// without brackets.
 TEST(TaxBracket, TheExplanationSaysTheRangeTheSlipPrints) {
     struct Case {
         const char* name;
@@ -52,30 +62,36 @@ TEST(TaxBracket, TheExplanationSaysTheRangeTheSlipPrints) {
         {"the lowest bracket", shifted_rules(1e6), BracketPlace::lowest},
         {"a middle bracket", pay::built_in_rules(), BracketPlace::between},
         {"the highest bracket", shifted_rules(-1), BracketPlace::highest},
+        {"no bracket of the rules' own", without_brackets(), BracketPlace::only},
     };
     for (const Case& c : cases) {
         pay::PaySession session(".", c.rules);
         ASSERT_FALSE(session.press_ok(test_support::worked_slip_inputs())) << c.name;
         const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::explained);
-        const wording::BracketRange range = wording::bracket_range(view.bracket);
-        EXPECT_EQ(range.place, c.place) << c.name;
+        ASSERT_TRUE(view.bracket) << c.name;
+        const pay::BracketReached& bracket = *view.bracket;
+        EXPECT_EQ(bracket.place(), c.place) << c.name;
         const pay::FieldExplanation& rate = view.field(pay::SlipField::tax_rate_label).explanation;
         ASSERT_EQ(rate.items.size(), 1u) << c.name;
-        EXPECT_EQ(rate.items[0].key, rate_key(range.place)) << c.name;
+        EXPECT_EQ(rate.items[0].key, rate_key(bracket.place())) << c.name;
         const std::vector<pay::MessageArgument>& arguments = rate.items[0].arguments;
-        switch (range.place) {
+        switch (bracket.place()) {
             case BracketPlace::lowest:
                 ASSERT_EQ(arguments.size(), 2u) << c.name;
-                EXPECT_EQ(arguments[0].number, range.upper) << c.name;
+                EXPECT_EQ(arguments[0].number, bracket.upper) << c.name;
                 break;
             case BracketPlace::between:
                 ASSERT_EQ(arguments.size(), 3u) << c.name;
-                EXPECT_EQ(arguments[0].number, range.lower) << c.name;
-                EXPECT_EQ(arguments[1].number, range.upper) << c.name;
+                EXPECT_EQ(arguments[0].number, bracket.lower) << c.name;
+                EXPECT_EQ(arguments[1].number, bracket.upper) << c.name;
                 break;
-            default:
+            case BracketPlace::highest:
                 ASSERT_EQ(arguments.size(), 2u) << c.name;
-                EXPECT_EQ(arguments[0].number, range.lower) << c.name;
+                EXPECT_EQ(arguments[0].number, bracket.lower) << c.name;
+                break;
+            case BracketPlace::only:
+                ASSERT_EQ(arguments.size(), 1u) << c.name;
+                EXPECT_EQ(arguments[0].number, bracket.rate) << c.name;
                 break;
         }
     }
@@ -83,8 +99,11 @@ TEST(TaxBracket, TheExplanationSaysTheRangeTheSlipPrints) {
 
 // The range in the words of another language, with a decimal comma.
 TEST(TaxBracket, TheRangeIsSaidWithTheWordsGiven) {
-    const wording::BracketWords words{
-        .from = "from", .above = "above", .to = "to", .below_lowest = "below every bracket"};
+    const wording::BracketWords words{.from = "from",
+                                      .above = "above",
+                                      .to = "to",
+                                      .no_brackets = "no brackets",
+                                      .below_lowest = "below every bracket"};
     const auto reached = [](std::size_t index, double lower, std::optional<double> upper) {
         return std::optional<pay::BracketReached>(pay::BracketReached{.index = index,
                                                                       .lower = lower,
@@ -98,6 +117,7 @@ TEST(TaxBracket, TheRangeIsSaidWithTheWordsGiven) {
               "above 30000,00 to 50000,00");
     EXPECT_EQ(wording::bracket_text(reached(5, 180000, std::nullopt), ",", words),
               "above 180000,00");
+    EXPECT_EQ(wording::bracket_text(reached(0, 0, std::nullopt), ",", words), "no brackets");
     EXPECT_EQ(wording::bracket_text(std::nullopt, ",", words), "below every bracket");
 }
 
