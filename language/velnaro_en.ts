@@ -451,6 +451,10 @@
         <translation>The family allowances are %1 a year for each of the first %2 children, then %3 for each further child up to %4 children; the number of children here is %5.</translation>
     </message>
     <message>
+        <source>التعويضات العائلية %1 في السنة عن كل طفل إلى %2 أطفال؛ وعدد الأطفال هنا %3.</source>
+        <translation>The family allowances are %1 a year for each child, up to %2 children; the number of children here is %3.</translation>
+    </message>
+    <message>
         <source>مجموع الراتب الأساسي والتعويضات هو الراتب الأساسي السنوي زائد كل التعويضات، ومنها التعويضات العائلية.</source>
         <translation>The total of salary and allowances is the annual base salary plus every allowance, family allowances included.</translation>
     </message>

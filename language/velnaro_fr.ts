@@ -451,6 +451,10 @@
         <translation>Les allocations familiales sont de %1 par an pour chacun des %2 premiers enfants, puis de %3 pour chaque enfant suivant jusqu’à %4 enfants ; le nombre d’enfants est ici de %5.</translation>
     </message>
     <message>
+        <source>التعويضات العائلية %1 في السنة عن كل طفل إلى %2 أطفال؛ وعدد الأطفال هنا %3.</source>
+        <translation>Les allocations familiales sont de %1 par an pour chaque enfant, jusqu’à %2 enfants ; le nombre d’enfants est ici de %3.</translation>
+    </message>
+    <message>
         <source>مجموع الراتب الأساسي والتعويضات هو الراتب الأساسي السنوي زائد كل التعويضات، ومنها التعويضات العائلية.</source>
         <translation>Le total du traitement et des indemnités est le traitement de base annuel plus toutes les indemnités, allocations familiales comprises.</translation>
     </message>

@@ -20,4 +20,17 @@ double capped(double amount, Quantity ceiling_quantity, double ceiling, Trace& t
     return amount;
 }
 
+/// The amount, or the limit when the amount exceeds it: unlike a ceiling, an amount equal to its
+/// limit (none against none, say) is not limited, and the limit joins the line only when it
+/// limits.
+template <class Trace>
+double limited(double amount, Quantity limit_quantity, double limit, Trace& trace) {
+    if (amount > limit) {
+        trace.term(limit_quantity, limit, TermOperation::at_most);
+        return limit;
+    }
+    trace.note(limit_quantity, limit);
+    return amount;
+}
+
 }  // namespace pay

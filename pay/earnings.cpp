@@ -29,6 +29,11 @@ double family_allowance(int children, const FamilyAllowanceRule& rule, Trace& tr
     trace.note(Quantity::further_child_amount, rule.further_child_amount);
     trace.note(Quantity::last_child_count, max_count);
     trace.term(Quantity::children, children, Op::first);
+    // Without first children, every child is paid the further amount.
+    if (rule.first_children == 0) {
+        trace.term(Quantity::further_child_amount, rule.further_child_amount, Op::times);
+        return children * rule.further_child_amount;
+    }
     if (children <= rule.first_children) {
         trace.term(Quantity::first_child_amount, rule.first_child_amount, Op::times);
         return children * rule.first_child_amount;

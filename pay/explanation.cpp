@@ -234,10 +234,16 @@ void explain_special_charges(Builder& b) {
 }
 
 void explain_family_allowance(Builder& b) {
-    b.say(MessageKey::family_allowance,
-          {b.quantity(Quantity::first_child_amount), b.quantity(Quantity::first_children),
-           b.quantity(Quantity::further_child_amount), b.quantity(Quantity::last_child_count),
-           b.quantity(Quantity::children)});
+    if (b.trace().value(Quantity::first_children) == 0) {
+        b.say(MessageKey::family_allowance_one_amount,
+              {b.quantity(Quantity::further_child_amount), b.quantity(Quantity::last_child_count),
+               b.quantity(Quantity::children)});
+    } else {
+        b.say(MessageKey::family_allowance,
+              {b.quantity(Quantity::first_child_amount), b.quantity(Quantity::first_children),
+               b.quantity(Quantity::further_child_amount), b.quantity(Quantity::last_child_count),
+               b.quantity(Quantity::children)});
+    }
     b.line(SlipField::family_allowance);
 }
 

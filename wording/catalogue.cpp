@@ -6,10 +6,10 @@ namespace {
 using pay::MessageKey;
 using pay::Quantity;
 
-// Two sentences pick a word form by a count: "%4 أطفال" in the family allowance's (the plural
-// that follows 3 to 10) and "%1 شهرا" in the monthly pay's (the form that follows 11 to 99); the
-// rules bound the first count to 5 and the months to 24, and the forms are those of the counts
-// of the built-in rules.
+// Three sentences pick a word form by a count: "%4 أطفال" and "%2 أطفال" in the family
+// allowance's (the plural that follows 3 to 10) and "%1 شهرا" in the monthly pay's (the form that
+// follows 11 to 99); the rules bound the first count to 5 and the months to 24, and the forms are
+// those of the counts of the built-in rules.
 constexpr Catalogue arabic = [] {
     Catalogue c{};
     auto message = [&c](MessageKey key, std::string_view text) {
@@ -56,6 +56,8 @@ constexpr Catalogue arabic = [] {
     message(MessageKey::family_allowance,
             "التعويضات العائلية %1 في السنة عن كل طفل من الأطفال %2 الأوائل، ثم %3 عن كل طفل "
             "بعدهم إلى %4 أطفال؛ وعدد الأطفال هنا %5.");
+    message(MessageKey::family_allowance_one_amount,
+            "التعويضات العائلية %1 في السنة عن كل طفل إلى %2 أطفال؛ وعدد الأطفال هنا %3.");
     message(MessageKey::gross_total,
             "مجموع الراتب الأساسي والتعويضات هو الراتب الأساسي السنوي زائد كل التعويضات، ومنها "
             "التعويضات العائلية.");

@@ -288,6 +288,63 @@ TEST(Explanation, AnExemptionAboveTheGrossTaxIsLimitedToIt) {
               "117.03 − 117.03 = 0.00");
 }
 
+// An exemption that does not exceed the gross tax is granted whole and not said to be limited:
+// none against no tax (every bracket a million up), and one equal to the tax (a first bracket
+// that starts 3600.00 below the taxable amount of 31170.30, so 360.00 at 10 %).
+TEST(Explanation, AnExemptionNotAboveTheGrossTaxIsNotLimited) {
+    struct Case {
+        const char* name;
+        double first_bracket_shift;
+        const char* dependents;
+        const char* formula;
+        pay::MessageKey key;
+    };
+    const std::vector<Case> cases{
+        {"none against no tax", 1e6, "0", "0 × 360.00 = 0.00", pay::MessageKey::family_exemption},
+        {"six against no tax", 1e6, "6", "min(6 × 360.00 ; 0.00) = 0.00",
+         pay::MessageKey::family_exemption_limited},
+        {"one equal to the tax", 31170.2979 - 3600 - 30000, "1", "1 × 360.00 = 360.00",
+         pay::MessageKey::family_exemption},
+    };
+    for (const Case& c : cases) {
+        pay::PayRules rules = pay::built_in_rules();
+        for (std::size_t i = 1; i < rules.income_tax.brackets.size(); ++i) {
+            rules.income_tax.brackets[i].lower += c.first_bracket_shift;
+        }
+        PaySession session(".", rules);
+        ASSERT_EQ(session.press_ok(scale_9("1", pay::zone_items[2], pay::no_text, "0", c.dependents,
+                                           pay::yes_text)),
+                  std::nullopt)
+            << c.name;
+        EXPECT_EQ(formula(session, SlipField::family_exemption), c.formula) << c.name;
+        const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::explained);
+        const pay::FieldExplanation& exemption =
+            view.field(SlipField::family_exemption).explanation;
+        ASSERT_EQ(exemption.items.size(), 1u) << c.name;
+        EXPECT_EQ(exemption.items[0].key, c.key) << c.name;
+    }
+}
+
+// Without first children, every child is paid the further amount, and the explanation names
+// that one amount, not a first band that holds no child.
+TEST(Explanation, WithoutFirstChildrenEveryChildIsPaidTheFurtherAmount) {
+    pay::PayRules rules = pay::built_in_rules();
+    rules.family_allowance.first_children = 0;
+    PaySession session(".", rules);
+    for (const auto& [children, line] : std::vector<std::pair<const char*, const char*>>{
+             {"0", "0 × 432.00 = 0.00"}, {"3", "3 × 432.00 = 1296.00"}}) {
+        ASSERT_EQ(session.press_ok(
+                      scale_9("1", pay::zone_items[2], pay::no_text, children, "0", pay::yes_text)),
+                  std::nullopt);
+        EXPECT_EQ(formula(session, SlipField::family_allowance), line);
+        const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::explained);
+        const pay::FieldExplanation& family = view.field(SlipField::family_allowance).explanation;
+        ASSERT_EQ(family.items.size(), 1u);
+        EXPECT_EQ(family.items[0].key, pay::MessageKey::family_allowance_one_amount);
+        EXPECT_EQ(family.items[0].arguments.front().number, 432.0);
+    }
+}
+
 TEST(RenderFormula, BracketTestsReadAsInequalities) {
     using T = ExplanationTerm;
     EXPECT_EQ(

@@ -82,5 +82,14 @@ if grep -q "no more than" no.json; then
     failures=$((failures + 1))
 fi
 
+# Without first children, no sentence names a first band that holds no child.
+# shellcheck disable=SC2086
+"$build/cli/velnaro-calc" --rules no-first-children.toml --language en --explain --json $slip \
+    >no-first.json
+if grep -q "first 0 children" no-first.json; then
+    echo "FAIL no-first-children: the family allowance names the first 0 children"
+    failures=$((failures + 1))
+fi
+
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

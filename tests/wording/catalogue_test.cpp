@@ -50,7 +50,14 @@ pay::PayRules rules_without_brackets() {
     return rules;
 }
 
-// How many arguments each message key came with, over every list combination under four rule
+// The built-in rules without first children: every child is paid the further amount.
+pay::PayRules rules_without_first_children() {
+    pay::PayRules rules = pay::built_in_rules();
+    rules.family_allowance.first_children = 0;
+    return rules;
+}
+
+// How many arguments each message key came with, over every list combination under five rule
 // sets and presses of typed texts that leave each kind of field kept.
 std::map<MessageKey, std::set<std::size_t>> arguments_by_key() {
     std::map<MessageKey, std::set<std::size_t>> seen;
@@ -65,8 +72,9 @@ std::map<MessageKey, std::set<std::size_t>> arguments_by_key() {
     const pay::PayRules untaxed = untaxed_rules();
     const pay::PayRules edges = test_support::rules_at_the_edges();
     const pay::PayRules without_brackets = rules_without_brackets();
+    const pay::PayRules without_first_children = rules_without_first_children();
     for (const pay::PayRules* rules :
-         {&pay::built_in_rules(), &untaxed, &edges, &without_brackets}) {
+         {&pay::built_in_rules(), &untaxed, &edges, &without_brackets, &without_first_children}) {
         pay::PaySession session(".", *rules);
         record(session);
         for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
