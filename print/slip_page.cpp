@@ -66,6 +66,8 @@ constexpr qreal row_mm = 6.5;
 constexpr qreal label_mm = 50;
 constexpr qreal amount_mm = 21;
 constexpr qreal monthly_mm = column_mm - label_mm - amount_mm;
+// The least room left between two numbers side by side.
+constexpr qreal number_gap_mm = 1.5;
 constexpr qreal choice_label_mm = 36;
 constexpr qreal formula_row_mm = 4.1;
 constexpr qreal formula_label_mm = 52;
@@ -145,11 +147,17 @@ class PageBuilder {
   public:
     void text(const QRectF& place, const QString& text, qreal points, bool bold,
               Qt::LayoutDirection direction, Qt::Alignment alignment, bool kept = true) {
-        // Drawn smaller only when it is wider than its box: the largest amounts a rules file
+        fitted_text(place, place.width(), text, points, bold, direction, alignment, kept);
+    }
+
+    // The same, drawn within `room` of its box's width.
+    void fitted_text(const QRectF& place, qreal room, const QString& text, qreal points, bool bold,
+                     Qt::LayoutDirection direction, Qt::Alignment alignment, bool kept = true) {
+        // Drawn smaller only when it is wider than its room: the largest amounts a rules file
         // allows, which would otherwise run into the next column.
-        const bool fits = width_mm(text, points, bold) <= place.width();
+        const bool fits = width_mm(text, points, bold) <= room;
         const qreal fitted =
-            fits ? points : fitted_points(text, points, bold, place.width(), smallest_points);
+            fits ? points : fitted_points(text, points, bold, room, smallest_points);
         page_.texts.push_back({place, text, fitted, bold, direction, alignment, kept});
     }
 
@@ -193,8 +201,9 @@ class PageBuilder {
     }
 
     void number(qreal right, qreal y, qreal width, const QString& text, qreal points, bool bold) {
-        this->text({right - width, y, width, row_mm}, text, points, bold, Qt::LeftToRight,
-                   right_edge);
+        // A number as wide as its box would touch the one beside it: keep a gap on its left.
+        fitted_text({right - width, y, width, row_mm}, width - number_gap_mm, text, points, bold,
+                    Qt::LeftToRight, right_edge);
     }
 
     void rule(qreal x1, qreal y1, qreal x2, qreal y2) { page_.rules.emplace_back(x1, y1, x2, y2); }

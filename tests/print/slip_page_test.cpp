@@ -1,5 +1,7 @@
 // The printed slip: its PDF text in reading order, its embedded fonts, a page laid out with no
 // missing glyph, the tax bracket line, the text copied out, and the PDF file written safely.
+#include <cmath>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -124,6 +126,35 @@ void check_every_text_in_its_own_place(const print::PageLayout& page) {
                      qPrintable(what + QStringLiteral(" and ") + page.texts[j].text));
         }
     }
+}
+
+// Numbers drawn side by side, such as a yearly amount and its twelfth, leave at least a
+// millimetre between them, whichever way the page reads: each leaves that much of its box empty.
+void check_numbers_side_by_side_apart(const print::PageLayout& page) {
+    constexpr qreal slack = 0.001;
+    constexpr qreal least_gap = 1;
+    const Qt::Alignment number_alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+    const auto is_number = [&](const print::PageText& text) {
+        return text.direction == Qt::LeftToRight && text.alignment == number_alignment;
+    };
+    const auto room_left = [](const print::PageText& text) {
+        return text.place.width() - drawn_mm(text.text, print::window_font(text.points, text.bold));
+    };
+    std::size_t pairs = 0;
+    for (const print::PageText& right : page.texts) {
+        for (const print::PageText& left : page.texts) {
+            if (!is_number(right) || !is_number(left) ||
+                std::abs(left.place.y() - right.place.y()) > slack ||
+                std::abs(left.place.right() - right.place.left()) > slack) {
+                continue;
+            }
+            ++pairs;
+            const QString what = left.text + QStringLiteral(" and ") + right.text;
+            QVERIFY2(room_left(left) >= least_gap, qPrintable(what));
+            QVERIFY2(room_left(right) >= least_gap, qPrintable(what));
+        }
+    }
+    QVERIFY(pairs >= pay::slip_field_count / 2);
 }
 
 }  // namespace
@@ -284,6 +315,7 @@ class SlipPageTest : public QObject {
                             {QStringLiteral("الرقم"), QStringLiteral("A-1027")}};
         const print::PageLayout page = print::lay_out_slip_page(content);
         check_every_text_in_its_own_place(page);
+        check_numbers_side_by_side_apart(page);
         // Nothing is left out to make room: the rule set's title, every amount and every
         // formula line are all on the page.
         const QString words = page_words(page);
