@@ -326,6 +326,31 @@ class ExplanationWindowTest : public QObject {
         QCOMPARE(seen.accessible_text, seen.text);
     }
 
+    // Rules without brackets of their own tax no amount: the rate's window says so, and shows no
+    // formula line that would test the amount against a bound the rules lack.
+    void rules_without_brackets_are_said_as_such() {
+        pay::PayRules rules = pay::built_in_rules();
+        rules.income_tax.brackets.resize(1);
+        ShownWindow shown(gui_test::arabic_catalogue(), QStringLiteral("."), rules);
+        pick_scale_9_rank_1(shown);
+        shown.press_ok();
+        Seen seen;
+        guard_.expect([&](QWidget& window) { seen = read_window(window); });
+        QTest::mouseDClick(&shown.field("Text21"), Qt::LeftButton);
+        QVERIFY(seen.opened);
+        const QStringList lines = seen.text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("النسبة المطبقة: ") + lri + QStringLiteral("0 %") + pdi);
+        QCOMPARE(lines.value(1),
+                 QStringLiteral("النسبة المطبقة هي نسبة شريحة الضريبة التي يقع فيها المبلغ الخاضع "
+                                "للضريبة، ولا شرائح للضريبة في هذه القواعد، فالنسبة ") +
+                     lri + QStringLiteral("0 %") + pdi + QStringLiteral("."));
+        for (const QString& line : lines) {
+            QVERIFY2(!line.contains(QStringLiteral("≈")) && !line.contains(QStringLiteral("→")),
+                     qPrintable(line));
+        }
+    }
+
     void numbers_and_formulas_are_drawn_left_to_right() {
         ShownWindow shown(gui_test::arabic_catalogue());
         pick_scale_9_rank_1(shown);
