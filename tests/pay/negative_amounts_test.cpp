@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "pay/pay_slip.h"
@@ -43,6 +44,10 @@ pay::PaySlip slip_of(const MessageCase& c) {
         slip.annual_pay = pay::round_to_15_digits(c.total - slip.total_deductions);
     }
     return slip;
+}
+
+void PrintTo(const MessageCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
 class NegativeAmountMessage : public testing::TestWithParam<MessageCase> {};

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -562,6 +563,10 @@ struct EdgeFile {
     std::string name;
     std::vector<std::pair<std::string, std::string>> changes;
 };
+
+void PrintTo(const EdgeFile& file, std::ostream* out) {
+    *out << file.name;
+}
 
 class RulesFileAtTheEdges : public testing::TestWithParam<EdgeFile> {};
 
