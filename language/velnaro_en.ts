@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>الأجرة الشهرية هي مجموع الراتب الأساسي والتعويضات ناقص مجموع الاقتطاعات، مقسوما على %1 شهرا.</source>
-        <translation>The monthly net pay is the total of salary and allowances less the total deductions, divided by %1 months.</translation>
+        <translation>The monthly net pay is the total of salary and allowances less the total deductions, divided by %1, the number of monthly payments in a year.</translation>
     </message>
     <message>
         <source>%1 في شبكة الأجور</source>

@@ -5,18 +5,6 @@
 
 namespace pay {
 
-std::optional<GridRow> lookup_grid(std::string_view scale, std::string_view rank,
-                                   const PayRules& rules) {
-    const std::optional<Scale> wanted = scale_from_text(scale);
-    if (!wanted) {
-        return std::nullopt;
-    }
-    if (const auto entry = grid_entry_of(rules, *wanted, rank)) {
-        return rules.grid[*entry].row;
-    }
-    return std::nullopt;
-}
-
 template <class Trace>
 void apply_grid(const Choices& choices, const PayRules& rules, PaySlip& slip, Trace& trace) {
     if (!choices.grid_entry) {

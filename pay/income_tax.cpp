@@ -59,12 +59,17 @@ double gross_tax(double taxable_amount, const TaxBracket& bracket, Trace& trace)
     trace.term(Quantity::bracket_lower, bracket.lower, Op::minus);
     trace.term(Quantity::bracket_rate, bracket.rate, Op::percent_of);
     trace.term(Quantity::bracket_base_amount, bracket.base_amount, Op::plus);
-    const double tax = percent(taxable_amount - bracket.lower, bracket.rate) + bracket.base_amount;
+    const double tax = rate_part_of_tax(taxable_amount, bracket) + bracket.base_amount;
     trace.gives(Quantity::gross_tax, tax);
     return tax;
 }
 
 }  // namespace
+
+double professional_deduction(double gross_before_family, const IncomeTaxRules& rules) {
+    NoTrace trace;
+    return professional_deduction(gross_before_family, rules, trace);
+}
 
 const TaxBracket& bracket_for(double taxable_amount, const IncomeTaxRules& rules) {
     // Each threshold belongs to the bracket below it.

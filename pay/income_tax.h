@@ -4,11 +4,22 @@
 #include <optional>
 
 #include "pay/choices.h"
+#include "pay/percent.h"
 #include "pay/rules.h"
 
 namespace pay {
 
 struct PaySlip;
+
+/// The professional deduction the taxable amount subtracts: its rate of the gross pay before the
+/// family allowances, or its ceiling when it reaches it.
+double professional_deduction(double gross_before_family, const IncomeTaxRules& rules);
+
+/// The part of a bracket's tax that its rate sets: the rate of what lies above its lower bound.
+/// The tax is this plus the bracket's base amount.
+constexpr double rate_part_of_tax(double taxable_amount, const TaxBracket& bracket) {
+    return percent(taxable_amount - bracket.lower, bracket.rate);
+}
 
 /// The bracket that a taxable amount falls in (thresholds are exclusive lower bounds).
 const TaxBracket& bracket_for(double taxable_amount, const IncomeTaxRules& rules);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "pay/amount_format.h"
-#include "pay/ceiling.h"
 #include "pay/income_tax.h"
-#include "pay/percent.h"
 #include "pay/rules_schema.h"
 #include "pay/rules_text.h"
+#include "pay/shown_units.h"
 #include "pay/trace.h"
 
 namespace pay {
@@ -31,14 +31,21 @@ double value_of(const PaySlip& slip, const SlipFieldInfo& info) {
 constexpr std::array first_to_fall{SlipField::annual_base_salary, SlipField::taxable_amount,
                                    SlipField::annual_pay};
 
+// Whether a field shows an amount below 0: an amount a rate has taken a few units of the last
+// binary place below 0 shows 0.00, and is 0 to every program.
+bool shows_below_0(const PaySlip& slip, const SlipFieldInfo& info) {
+    const double value = value_of(slip, info);
+    return value < 0 && show_field(value, info.display, ".").value < 0;
+}
+
 std::optional<SlipField> negative_field(const PaySlip& slip) {
     for (const SlipField field : first_to_fall) {
-        if (value_of(slip, slip_fields[static_cast<std::size_t>(field)]) < 0) {
+        if (shows_below_0(slip, slip_fields[static_cast<std::size_t>(field)])) {
             return field;
         }
     }
     for (const SlipFieldInfo& info : slip_fields) {
-        if (value_of(slip, info) < 0) {
+        if (shows_below_0(slip, info)) {
             return info.field;
         }
     }
@@ -75,14 +82,6 @@ std::string choice_text(const NegativeAmount& negative, const PayRules& rules) {
            ", no children and no dependents";
 }
 
-double professional_deduction_of(const PaySlip& slip, const IncomeTaxRules& rules) {
-    const double deduction =
-        percent(slip.gross_before_family.value_or(0), rules.professional_deduction_rate);
-    return reaches_ceiling(deduction, rules.professional_deduction_ceiling)
-               ? rules.professional_deduction_ceiling
-               : deduction;
-}
-
 // The deductions the taxable amount subtracts from the gross pay.
 std::vector<Term> tax_deductions(const PaySlip& slip, const PayRules& rules) {
     namespace schema = rules_schema;
@@ -91,7 +90,8 @@ std::vector<Term> tax_deductions(const PaySlip& slip, const PayRules& rules) {
     };
     return {
         {"retirement", slip.retirement, contribution("retirement_rate")},
-        {"professional deduction", professional_deduction_of(slip, rules.income_tax),
+        {"professional deduction",
+         professional_deduction(slip.gross_before_family.value_or(0), rules.income_tax),
          Blame{section_key(schema::income_tax_table, "professional_deduction_rate"), {}}},
         {"health insurance", slip.health_insurance, contribution("health_insurance_rate")},
         {"general mutual", slip.general_mutual, contribution("general_mutual_rate")},
@@ -107,7 +107,7 @@ std::vector<Term> all_deductions(const PaySlip& slip, const PayRules& rules) {
     const TaxBracket& bracket = bracket_for(slip.taxable_amount, tax);
     const auto index = static_cast<std::size_t>(&bracket - tax.brackets.data());
     const bool base_weighs_more =
-        bracket.base_amount >= percent(slip.taxable_amount - bracket.lower, bracket.rate);
+        bracket.base_amount >= rate_part_of_tax(slip.taxable_amount, bracket);
     // The file's brackets start after the untaxed one.
     const std::string bracket_path =
         std::string(schema::income_tax_table) + "." + std::string(schema::brackets_key) + "[" +
@@ -119,6 +119,28 @@ std::vector<Term> all_deductions(const PaySlip& slip, const PayRules& rules) {
     terms.insert(terms.begin() + 2, Term{"foundation contribution", slip.foundation_contribution,
                                          Blame{{}, "foundation_contribution"}});
     return terms;
+}
+
+std::int64_t shown_cents(double amount) {
+    return shown_units(format_amount(amount)).value_or(0);
+}
+
+// Whether the terms, as the message writes them, add up to more than `total` as it writes it. A
+// total that the terms take below 0 by less than their rounding to the cent may show as much as
+// their sum, or more.
+bool shown_terms_exceed(const std::vector<Term>& terms, double total) {
+    std::int64_t sum = 0;
+    for (const Term& term : terms) {
+        sum += shown_cents(term.amount);
+    }
+    return sum > shown_cents(total);
+}
+
+// Why figures that do not show the difference still give it.
+std::string rounded_note(const std::vector<Term>& terms, double total) {
+    return shown_terms_exceed(terms, total)
+               ? ""
+               : " (each figure rounded to the cent; unrounded, the deductions are the more)";
 }
 
 const Term& largest(const std::vector<Term>& terms) {
@@ -139,17 +161,26 @@ std::string negative_amount_message(const NegativeAmount& negative, const PayRul
                    std::to_string(entry.row.index_points) +
                    " index points) a negative base salary: " +
                    format_amount(slip.annual_base_salary);
-        case SlipField::taxable_amount:
-            return "the deductions before tax exceed the gross pay of " +
+        case SlipField::taxable_amount: {
+            const double gross = slip.gross_before_family.value_or(0);
+            const std::vector<Term> terms = tax_deductions(slip, rules);
+            return (shown_terms_exceed(terms, gross)
+                        ? "the deductions before tax exceed the gross pay of "
+                        : "the deductions before tax leave a negative taxable amount for ") +
                    choice_text(negative, rules) + ": taxable amount " +
-                   format_amount(slip.taxable_amount) + " = gross pay " +
-                   format_amount(slip.gross_before_family.value_or(0)) + " less " +
-                   terms_text(tax_deductions(slip, rules));
-        case SlipField::annual_pay:
-            return "the deductions exceed the gross total of " + choice_text(negative, rules) +
-                   ": annual pay " + format_amount(slip.annual_pay.value_or(0)) +
-                   " = gross total " + format_amount(slip.gross_total) + " less " +
-                   terms_text(all_deductions(slip, rules));
+                   format_amount(slip.taxable_amount) + " = gross pay " + format_amount(gross) +
+                   " less " + terms_text(terms) + rounded_note(terms, gross);
+        }
+        case SlipField::annual_pay: {
+            const std::vector<Term> terms = all_deductions(slip, rules);
+            return (shown_terms_exceed(terms, slip.gross_total)
+                        ? "the deductions exceed the gross total of "
+                        : "the deductions leave a negative annual pay for ") +
+                   choice_text(negative, rules) + ": annual pay " +
+                   format_amount(slip.annual_pay.value_or(0)) + " = gross total " +
+                   format_amount(slip.gross_total) + " less " + terms_text(terms) +
+                   rounded_note(terms, slip.gross_total);
+        }
         default:
             return std::string(slip_fields[static_cast<std::size_t>(negative.field)].name) +
                    " falls below 0 for " + choice_text(negative, rules);

@@ -223,7 +223,8 @@ TEST(SlipJson, ExplainedInTheChosenLanguage) {
          "\u20660.00\u2069."},
         {language::Language::en, "monthly_pay",
          "The monthly net pay is the total of salary and allowances less the total deductions, "
-         "divided by \u206612\u2069 months. The line with \u2066≈\u2069 is approximate: its "
+         "divided by \u206612\u2069, the number of monthly payments in a year. The line with "
+         "\u2066≈\u2069 is approximate: its "
          "numbers are rounded to the cent, while the computation works on the amounts before "
          "rounding."},
     };

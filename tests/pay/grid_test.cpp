@@ -4,11 +4,15 @@
 
 #include "no_trace.h"
 
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
+#include "pay/choices.h"
 #include "pay/pay_inputs.h"
 #include "pay/pay_slip.h"
 #include "test_inputs.h"
@@ -90,10 +94,27 @@ TEST(PayGrid, EveryRankItemOfEveryListHasExactlyOneRow) {
     EXPECT_EQ(items, seen.size());
 }
 
+// The grid row that a press of OK takes for a scale text and a rank text, the other choices
+// given; none when the press is refused or no entry matches.
+std::optional<GridRow> row_for(std::string_view scale, std::string_view rank) {
+    const pay::PayInputs inputs{.scale = std::string(scale),
+                                .rank = std::string(rank),
+                                .zone = std::string(pay::zone_items[0]),
+                                .special_charges = std::string(pay::yes_text),
+                                .children = "0",
+                                .dependents = "0",
+                                .mutual_member = std::string(pay::yes_text)};
+    const auto read = pay::read_choices(inputs, pay::built_in_rules(), true);
+    const auto* choices = std::get_if<pay::Choices>(&read);
+    if (choices == nullptr || !choices->grid_entry) {
+        return std::nullopt;
+    }
+    return pay::built_in_rules().grid[*choices->grid_entry].row;
+}
+
 TEST(LookupGrid, FindsEachRowByItsScaleTextAndRankText) {
     for (const ExpectedEntry& entry : published_grid()) {
-        const auto row =
-            pay::lookup_grid(pay::scale_text(entry.scale), entry.rank, pay::built_in_rules());
+        const auto row = row_for(pay::scale_text(entry.scale), entry.rank);
         ASSERT_TRUE(row.has_value()) << entry.rank;
         EXPECT_EQ(*row, entry.row);
     }
@@ -108,8 +129,7 @@ struct UnmatchedCase {
 class LookupGridUnmatched : public testing::TestWithParam<UnmatchedCase> {};
 
 TEST_P(LookupGridUnmatched, FindsNoRow) {
-    EXPECT_FALSE(
-        pay::lookup_grid(GetParam().scale, GetParam().rank, pay::built_in_rules()).has_value());
+    EXPECT_FALSE(row_for(GetParam().scale, GetParam().rank).has_value());
 }
 
 std::string text_of(Scale scale) {

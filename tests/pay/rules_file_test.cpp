@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "added_items_rules.h"
@@ -554,6 +556,63 @@ INSTANTIATE_TEST_SUITE_P(Hostile, BadRulesFile, testing::ValuesIn(hostile_files)
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, BadRulesFile, testing::ValuesIn(bad_files),
                          [](const auto& info) { return info.param.name; });
+
+// A file at the edges of the documented ranges: `changes`, each text replaced once in the built-in
+// file, make a file that is read, and every combination computes amounts that show 0 or more.
+struct EdgeFile {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> changes;
+};
+
+void PrintTo(const EdgeFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class RulesFileAtTheEdges : public testing::TestWithParam<EdgeFile> {};
+
+TEST_P(RulesFileAtTheEdges, IsReadAndShowsNoNegativeAmount) {
+    std::string text(pay::built_in_rules_text);
+    for (const auto& [find, replace] : GetParam().changes) {
+        const std::size_t found = text.find(find);
+        ASSERT_NE(found, std::string::npos) << find;
+        text.replace(found, find.size(), replace);
+    }
+    const PayRules rules = read_or_fail(text);
+    if (HasFailure()) {
+        return;
+    }
+    for (const std::vector<pay::ShownTexts>& all = every_result(rules);
+         const pay::ShownTexts& shown : all) {
+        for (const std::string& field : shown) {
+            EXPECT_FALSE(field.starts_with('-')) << field;
+        }
+    }
+}
+
+// Every rate 0 but a professional deduction of all the gross pay: the taxable amount is 0 less
+// a few units of the last binary place for some gross pays (60108 / 100 * 100 = 60108.00000000001).
+const std::vector<std::pair<std::string, std::string>> whole_pay_deducted = {
+    {"\"أ\" = 25, \"ب\" = 15, \"ج\" = 10", "\"أ\" = 0, \"ب\" = 0, \"ج\" = 0"},
+    {"rate = 85", "rate = 0"},
+    {"base_salary_share = 10", "base_salary_share = 0"},
+    {"retirement_rate = 10", "retirement_rate = 0"},
+    {"health_insurance_rate = 2.5", "health_insurance_rate = 0"},
+    {"general_mutual_rate = 1.8", "general_mutual_rate = 0"},
+    {"mutual_fund_amount = 1500", "mutual_fund_amount = 0"},
+    {"professional_deduction_rate = 20", "professional_deduction_rate = 100"},
+    {"professional_deduction_ceiling = 30000", "professional_deduction_ceiling = 10000000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RulesFileAtTheEdges,
+    testing::Values(EdgeFile{"WholePayDeducted", whole_pay_deducted},
+                    EdgeFile{
+                        "NoProfessionalDeduction",
+                        {{"professional_deduction_rate = 20", "professional_deduction_rate = 0"},
+                         {"professional_deduction_ceiling = 30000",
+                          "professional_deduction_ceiling = 0"}}},
+                    EdgeFile{"OneMonth", {{"months_per_year = 12", "months_per_year = 1"}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(RulesFile, AFileThatCannotBeReadIsNamedWithItsReason) {
     const std::filesystem::path folder = testing::TempDir();

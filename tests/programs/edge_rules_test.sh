@@ -19,6 +19,9 @@ edge one-bracket '/^    { above = [0-9]*, rate = [0-9]*, base_amount = [0-9]* },
 edge no-brackets '/^brackets = \[$/,/^\]$/c\
 brackets = []'
 edge zero-rates-and-ceilings 's/_rate = [0-9.]*/_rate = 0/; s/_ceiling = [0-9]*/_ceiling = 0/; s/^rate = 85/rate = 0/; s/zone_rates = .*/zone_rates = { "أ" = 0, "ب" = 0, "ج" = 0 }/; s/base_salary_share = 10/base_salary_share = 0/'
+# Every rate 0 but a professional deduction of all the gross pay: some taxable amounts are a few
+# units of the last binary place below 0, and show as 0.00.
+edge whole-pay-deducted 's/_rate = [0-9.]*/_rate = 0/; s/^professional_deduction_rate = 0/professional_deduction_rate = 100/; s/^professional_deduction_ceiling = [0-9]*/professional_deduction_ceiling = 10000000/; s/^mutual_fund_amount = [0-9]*/mutual_fund_amount = 0/; s/^rate = 85/rate = 0/; s/zone_rates = .*/zone_rates = { "أ" = 0, "ب" = 0, "ج" = 0 }/; s/base_salary_share = 10/base_salary_share = 0/'
 edge largest-amounts 's/^index_point_value = 50.92/index_point_value = 10000/; s/^first_fixed_amount = 9885/first_fixed_amount = 10000000/; s/^second_fixed_amount = 3981/second_fixed_amount = 10000000/; s/^first_child_amount = 2400/first_child_amount = 10000000/; s/^further_child_amount = 432/further_child_amount = 10000000/'
 
 # run NAME COMMAND...: the command must end with status 0 and say nothing of a crash.
@@ -90,6 +93,50 @@ if grep -q "first 0 children" no-first.json; then
     echo "FAIL no-first-children: the family allowance names the first 0 children"
     failures=$((failures + 1))
 fi
+
+# One month is said in the singular: no sentence divides by "1 months".
+for language in en fr; do
+    # shellcheck disable=SC2086
+    "$build/cli/velnaro-calc" --rules one-month.toml --language "$language" --explain --json \
+        $slip >"one-$language.json"
+    if grep -q -E '(^|[^0-9.,])1(⁩)? months' "one-$language.json"; then
+        echo "FAIL one-month $language: an explanation says \"1 months\""
+        failures=$((failures + 1))
+    fi
+done
+
+# No program writes an amount of 0 with a minus sign. The slips' text when pdftotext is there.
+if command -v pdftotext >/dev/null; then
+    pdftotext whole-pay-deducted.toml.pdf whole-pay-deducted.toml.txt
+fi
+# Scale 10, rank 2 is one whose taxable amount 60108 - 60108 / 100 * 100 falls below 0.
+for grid in "9 1" "10 2"; do
+    # shellcheck disable=SC2086
+    set -- $grid
+    scale=$1 rank=$2
+    for language in ar fr en; do
+        set -- --rules whole-pay-deducted.toml --language "$language" --scale "$scale" \
+            --rank "$rank" --zone C --special-charges no --children 0 --dependents 0 --mutual no
+        for mode in table json explain explain-json; do
+            name="whole-pay-deducted $scale/$rank $language $mode"
+            case $mode in
+            table) run "$name" "$build/cli/velnaro-calc" "$@" ;;
+            explain-json) run "$name" "$build/cli/velnaro-calc" "$@" --explain --json ;;
+            *) run "$name" "$build/cli/velnaro-calc" "$@" "--$mode" ;;
+            esac
+            cp stdout "whole-$language.$scale-$rank.$mode"
+        done
+    done
+done
+for made in whole-ar.* whole-fr.* whole-en.* whole-pay-deducted.toml.csv whole-pay-deducted.toml.jsonl \
+    whole-pay-deducted.toml-arrears.csv whole-pay-deducted.toml.txt; do
+    [ -f "$made" ] || continue
+    if grep -q -e '-0[.,]00*\([^0-9]\|$\)' -e '-0\([^0-9.,]\|$\)' "$made"; then
+        echo "FAIL $made: an amount of 0 written with a minus sign"
+        grep -n -e '-0[.,]00*\([^0-9]\|$\)' -e '-0\([^0-9.,]\|$\)' "$made" | head -3
+        failures=$((failures + 1))
+    fi
+done
 
 echo "$failures failure(s)"
 [ "$failures" -eq 0 ]

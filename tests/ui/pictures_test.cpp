@@ -163,6 +163,29 @@ class PicturesTest : public QObject {
         }));
     }
 
+    void residence_rate_has_the_digits_the_rules_write_data() {
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("whole") << 25.0 << QStringLiteral("25%");
+        QTest::newRow("one decimal") << 12.5 << QStringLiteral("12.5%");
+        QTest::newRow("two decimals") << 12.25 << QStringLiteral("12.25%");
+        QTest::newRow("below one") << 0.5 << QStringLiteral("0.5%");
+        QTest::newRow("none") << 0.0 << QStringLiteral("0%");
+        QTest::newRow("all") << 100.0 << QStringLiteral("100%");
+    }
+    void residence_rate_has_the_digits_the_rules_write() {
+        QFETCH(double, rate);
+        QFETCH(QString, shown);
+        pay::PayRules rules = pay::built_in_rules();
+        rules.zone_rates[0] = rate;
+        const PictureDescription picture =
+            ui::pictures::describe(Picture::residence_allowance, rules, arabic());
+        const std::optional<Text> zone_cell = item_reading(picture, QStringLiteral("أ"));
+        QVERIFY(zone_cell);
+        const QStringList row = same_row(picture, *zone_cell);
+        QVERIFY2(row.contains(shown), qPrintable(row.join(QStringLiteral(" | "))));
+    }
+
     void special_charges_text_gives_its_rate() {
         const PictureDescription picture =
             ui::pictures::describe(Picture::saharan_provinces, pay::built_in_rules(), arabic());

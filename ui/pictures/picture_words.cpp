@@ -5,6 +5,7 @@
 
 #include "language/pay_texts.h"
 #include "pay/amount_format.h"
+#include "pay/rules.h"
 
 namespace ui::pictures {
 
@@ -14,7 +15,8 @@ QString amount_text(double amount) {
 }
 
 QString percent_text(double rate) {
-    return amount_text(rate) + QLatin1Char('%');
+    // The rate as the rules and the explanations write it ("12.5"), the sign drawn against it.
+    return QString::fromStdString(pay::rule_number_text(rate)) + QLatin1Char('%');
 }
 
 QString PictureWords::text(std::string_view arabic) const {

@@ -10,7 +10,7 @@ namespace ui::pictures {
 /// An amount in ASCII digits: whole amounts without decimals, others with two.
 QString amount_text(double amount);
 
-/// A rate in percent, e.g. "25%".
+/// A rate in percent, its number as the rules write it: "25%", "12.5%".
 QString percent_text(double rate);
 
 /// The first ordinal that `PictureWords::ordinal` does not know.
