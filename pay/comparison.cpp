@@ -28,7 +28,8 @@ double difference_of(std::string_view row, std::string_view own) {
     return static_cast<double>(shown_difference(row, own).value_or(0)) / 100;
 }
 
-// The text a slip's amount shows, with either separator: what a difference reads.
+// The text a slip's amount shows, with the separator a difference reads: a window's may be
+// any text.
 std::string shown_text(const PaySlip& slip, SlipField field) {
     return show_field(amount_of(slip, field).value_or(0), field_info(field).display, ".").text;
 }
@@ -91,9 +92,9 @@ class RowMaker {
         row.view = view_computed_slip(row.slip, row.inputs, *choices, rules_, showing_.separator,
                                       showing_.detail);
         row.monthly_difference =
-            difference_of(row.view.field(SlipField::monthly_pay).text, own_texts_.monthly);
+            difference_of(shown_text(row.slip, SlipField::monthly_pay), own_texts_.monthly);
         row.annual_difference =
-            difference_of(row.view.field(SlipField::annual_pay).text, own_texts_.annual);
+            difference_of(shown_text(row.slip, SlipField::annual_pay), own_texts_.annual);
         row.choices = *choices;
         if (same_on_axis(choice, own_, *choices) && !comparison_.current) {
             comparison_.current = comparison_.rows.size() - 1;
@@ -218,7 +219,7 @@ ComparisonOutcome compare_pay(const PaySession& session, CompareAxis axis, ViewD
     if (auto refusal = refusal_without_grid_row(own_choices, false)) {
         return {.comparison = std::nullopt, .refusal = refusal};
     }
-    // The window's own slip and texts, as its last computation left them.
+    // The window's own slip, as its last computation left it.
     Comparison comparison{.axis = axis,
                           .own = session.computed_inputs().value_or(PayInputs{}),
                           .own_slip = session.computed_slip(),
@@ -226,9 +227,9 @@ ComparisonOutcome compare_pay(const PaySession& session, CompareAxis axis, ViewD
                           .current = {},
                           .left_out = {},
                           .rules = &session.rules()};
-    add_rows(comparison, own_choices, session.slip_before(),
-             {.monthly = session.text(SlipField::monthly_pay),
-              .annual = session.text(SlipField::annual_pay)},
+    const std::string monthly = shown_text(comparison.own_slip, SlipField::monthly_pay);
+    const std::string annual = shown_text(comparison.own_slip, SlipField::annual_pay);
+    add_rows(comparison, own_choices, session.slip_before(), {.monthly = monthly, .annual = annual},
              {.separator = session.decimal_separator(), .detail = detail});
     return {.comparison = std::move(comparison), .refusal = std::nullopt};
 }

@@ -232,9 +232,12 @@ TEST(Comparison, NoValueCarriesFromTheWindowIntoTheRows) {
 
 // A window's comparison takes the window's own slip as its last computation left it, and computes
 // every row alone on the slip that computation found: after one press, the rows of a fresh
-// comparison, their views in the window's separator and with their amounts.
-TEST(Comparison, OfAWindowTakesItsOwnSlip) {
-    pay::PaySession window(",", pay::built_in_rules());
+// comparison, their views in the window's separator (whatever text it is) and with their amounts.
+class ComparisonOfAWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(ComparisonOfAWindow, TakesItsOwnSlip) {
+    const std::string separator = GetParam();
+    pay::PaySession window(separator, pay::built_in_rules());
     ASSERT_EQ(window.press_ok(worked()), std::nullopt);
     for (const CompareAxis axis : pay::all_compare_axes) {
         SCOPED_TRACE(pay::axis_name(axis));
@@ -242,7 +245,7 @@ TEST(Comparison, OfAWindowTakesItsOwnSlip) {
             pay::compare_pay(window, axis, pay::ViewDetail::amounts);
         const pay::ComparisonOutcome fresh =
             pay::compare_pay(worked(), axis, pay::built_in_rules(),
-                             {.separator = ",", .detail = pay::ViewDetail::amounts});
+                             {.separator = separator, .detail = pay::ViewDetail::amounts});
         ASSERT_TRUE(outcome.comparison);
         ASSERT_TRUE(fresh.comparison);
         const pay::Comparison& comparison = *outcome.comparison;
@@ -257,13 +260,30 @@ TEST(Comparison, OfAWindowTakesItsOwnSlip) {
             EXPECT_EQ(row.inputs, expected.inputs) << i;
             EXPECT_EQ(row.slip, expected.slip) << i;
             EXPECT_EQ(row.view.fields, expected.view.fields) << i;
-            EXPECT_EQ(row.view.decimal_separator, ",");
+            EXPECT_EQ(row.view.decimal_separator, separator);
             EXPECT_EQ(row.view.detail, pay::ViewDetail::amounts);
             EXPECT_EQ(row.monthly_difference, expected.monthly_difference) << i;
             EXPECT_EQ(row.annual_difference, expected.annual_difference) << i;
         }
     }
 }
+
+// The differences do not depend on the separator the texts are shown with.
+TEST_P(ComparisonOfAWindow, DiffersAsWithAPoint) {
+    pay::PaySession window(GetParam(), pay::built_in_rules());
+    ASSERT_EQ(window.press_ok(worked()), std::nullopt);
+    const auto comparison =
+        pay::compare_pay(window, CompareAxis::dependents, pay::ViewDetail::fields).comparison;
+    ASSERT_TRUE(comparison);
+    ASSERT_EQ(comparison->rows.size(), 7U);
+    for (std::size_t i = 0; i < 7; ++i) {
+        const double dependents_more = static_cast<double>(i) - 3;
+        EXPECT_DOUBLE_EQ(comparison->rows[i].annual_difference, 360 * dependents_more) << i;
+        EXPECT_DOUBLE_EQ(comparison->rows[i].monthly_difference, 30 * dependents_more) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ComparisonOfAWindow, testing::Values(".", ",", "#"));
 
 // A typed zone leaves the residence allowance the window held: the window's own slip keeps it, and
 // so does every row that is not a zone of the list, each computed on the slip the press found.
