@@ -9,7 +9,6 @@
 
 #include "cli/row_format.h"
 #include "language/pay_texts.h"
-#include "pay/amount_format.h"
 #include "pay/slip_fields.h"
 #include "staff/choice_aliases.h"
 #include "staff/messages.h"
@@ -52,7 +51,7 @@ std::vector<std::string> row_values(const pay::Comparison& comparison, std::size
         values.push_back(language::pay_text_utf8(catalogue, row.inputs.rank));
     }
     for (const pay::SlipField field : amount_fields) {
-        values.push_back(pay::format_amount(pay::amount_of(row.slip, field).value_or(0)));
+        values.push_back(row.view.field(field).text);
     }
     values.push_back(pay::format_difference(row.monthly_difference));
     values.push_back(pay::format_difference(row.annual_difference));
@@ -122,7 +121,8 @@ ExitStatus run_compare(const pay::PayInputs& typed, pay::CompareAxis axis, bool 
         return ExitStatus::row_errors;
     }
     const pay::ComparisonOutcome outcome =
-        pay::compare_pay(resolution.choices->inputs(), resolution.choices->typed, axis, rules);
+        pay::compare_pay(resolution.choices->inputs(), resolution.choices->typed, axis, rules,
+                         {.separator = ".", .detail = pay::ViewDetail::fields});
     if (!outcome.comparison) {
         report(err, calc_program, describe(*outcome.refusal));
         return ExitStatus::row_errors;

@@ -28,8 +28,8 @@ std::string_view kind_name(pay::ExplanationKind kind) {
 
 std::vector<wording::Explanation> explained_slip(const pay::PaySession& session,
                                                  const wording::Catalogue& words) {
-    return wording::explain_slip(pay::view_slip(session, pay::ViewDetail::explained),
-                                 session.decimal_separator(), words);
+    const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::explained);
+    return wording::explain_slip(view, view.decimal_separator, words);
 }
 
 std::string formula_lines(const wording::Explanation& explanation) {

@@ -11,8 +11,11 @@
 #include "pay/pay_inputs.h"
 #include "pay/pay_slip.h"
 #include "pay/rules.h"
+#include "pay/slip_view.h"
 
 namespace pay {
+
+class PaySession;
 
 /// The choice that changes from row to row of a comparison.
 enum class CompareAxis { rank, scale, zone, children, dependents };
@@ -35,19 +38,28 @@ Choice axis_choice(CompareAxis axis);
 struct ComparisonRow {
     PayInputs inputs;
     PaySlip slip;
-    /// Shown monthly and annual pay of this row less those of the user's own choices, as the
-    /// window shows them (two decimals), so that a difference is the difference of the shown
-    /// figures.
+    /// The row's slip as a window shows it: what a table of the comparison lays out.
+    SlipView view;
+    /// Shown monthly and annual pay of this row less those of the user's own choices: the
+    /// difference of the shown figures (`shown_difference`), exact to the cent.
     double monthly_difference = 0;
     double annual_difference = 0;
     /// What `inputs` read as.
     Choices choices;
 };
 
+/// How a comparison shows its rows' slips: the separator of their texts and how much each
+/// row's view carries (`ViewDetail::fields` or `amounts`; no row is explained).
+struct RowShowing {
+    std::string_view separator = ".";
+    ViewDetail detail = ViewDetail::fields;
+};
+
 /// The pay of every list item along one axis beside the user's own.
 struct Comparison {
     CompareAxis axis = CompareAxis::rank;
-    /// The user's own choices and their slip, computed alone on the start slip.
+    /// The user's own choices and their slip, computed alone on the start slip: a window's, as
+    /// its last computation left it.
     PayInputs own;
     PaySlip own_slip;
     std::vector<ComparisonRow> rows;
@@ -75,19 +87,20 @@ struct ComparisonOutcome {
 /// fresh slip, so nothing carries from one row, or from an earlier computation, to the next.
 /// Refused when `own` does not compute on a fresh slip (a missing choice, a typed scale or rank
 /// with no grid row, a count that reads as no number).
-ComparisonOutcome compare_pay(const PayInputs& own, CompareAxis axis, const PayRules& rules);
+ComparisonOutcome compare_pay(const PayInputs& own, CompareAxis axis, const PayRules& rules,
+                              RowShowing showing = {});
 
 /// The same, for choices already read: `own` are the texts, `choices` what they read as.
 ComparisonOutcome compare_pay(const PayInputs& own, const Choices& choices, CompareAxis axis,
-                              const PayRules& rules);
+                              const PayRules& rules, RowShowing showing = {});
 
-/// The same, with every row and the user's own choices computed on a copy of `start` instead of
-/// a fresh slip: the amounts a choice that is no list item leaves unwritten (the residence
-/// allowance of a typed zone, say) keep what `start` holds. A window passes the slip its last
-/// computation found, so that the own row shows what the window shows. Still refused when `own`
-/// has no grid row of its own.
-ComparisonOutcome compare_pay(const PayInputs& own, const Choices& choices, CompareAxis axis,
-                              const PayRules& rules, const PaySlip& start);
+/// The comparison of a window's last computation, which `session` holds: the user's own choices
+/// and slip are the session's, not computed again, and every row is computed on a copy of the
+/// slip that computation found (`slip_before`), so that the amounts a choice that is no list
+/// item leaves unwritten (the residence allowance of a typed zone, say) keep what the window
+/// holds. The rows are shown with the session's separator. Refused when the session's choices
+/// have no grid row of their own, and before its first computation.
+ComparisonOutcome compare_pay(const PaySession& session, CompareAxis axis, ViewDetail detail);
 
 /// A difference as shown: "#0.00" with `separator`, a plus sign before a positive difference,
 /// `minus` before a negative one and no sign for zero.

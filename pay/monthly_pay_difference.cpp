@@ -8,15 +8,13 @@ namespace pay {
 
 std::optional<MonthlyPayDifference> monthly_pay_difference(const SlipView& in_effect,
                                                            const SlipView& previous, int months) {
-    const std::optional<std::int64_t> now =
-        shown_units(in_effect.field(SlipField::monthly_pay).text);
-    const std::optional<std::int64_t> before =
-        shown_units(previous.field(SlipField::monthly_pay).text);
-    if (!now || !before) {
+    const std::optional<std::int64_t> monthly = shown_difference(
+        in_effect.field(SlipField::monthly_pay).text, previous.field(SlipField::monthly_pay).text);
+    if (!monthly) {
         return std::nullopt;
     }
     MonthlyPayDifference difference;
-    difference.monthly = WideInteger{*now} - *before;
+    difference.monthly = *monthly;
     difference.arrears = difference.monthly * months;
     return difference;
 }

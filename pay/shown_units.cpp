@@ -90,6 +90,16 @@ std::optional<std::int64_t> shown_units(std::string_view text) {
     return scanned->negative ? -scanned->narrow : scanned->narrow;
 }
 
+std::optional<std::int64_t> shown_difference(std::string_view now, std::string_view before) {
+    const std::optional<std::int64_t> now_units = shown_units(now);
+    const std::optional<std::int64_t> before_units = shown_units(before);
+    if (!now_units || !before_units) {
+        return std::nullopt;
+    }
+    // Eighteen digits each: the difference stays within a plain integer.
+    return *now_units - *before_units;
+}
+
 std::string units_text(WideInteger units, int decimals, char separator) {
     // The digits from the last, each taken off the number's own sign, so that the most negative
     // value is written too.
@@ -121,13 +131,11 @@ std::string field_difference(SlipField field, std::string_view now, std::string_
     if (display == FieldDisplay::label) {
         return {};
     }
-    const std::optional<std::int64_t> now_units = shown_units(now);
-    const std::optional<std::int64_t> before_units = shown_units(before);
-    if (!now_units || !before_units) {
+    const std::optional<std::int64_t> difference = shown_difference(now, before);
+    if (!difference) {
         return {};
     }
-    return difference_text(*now_units - *before_units,
-                           display == FieldDisplay::two_decimals ? 2 : 0, separator);
+    return difference_text(*difference, display == FieldDisplay::two_decimals ? 2 : 0, separator);
 }
 
 }  // namespace pay

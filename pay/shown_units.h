@@ -30,6 +30,11 @@ std::optional<ShownDecimal> read_shown_decimal(std::string_view text);
 /// place. None for a text that is no shown amount (empty, say).
 std::optional<std::int64_t> shown_units(std::string_view text);
 
+/// The difference of two shown figures, `now` less `before`, in units of their last place (the
+/// two shown with the same decimals): exact, as the texts show them, whatever their size. None
+/// when either text is no shown amount. Every difference of shown figures is this one.
+std::optional<std::int64_t> shown_difference(std::string_view now, std::string_view before);
+
 /// `units` of the last of `decimals` places as a decimal text: "1234.05", "-0.50", "1500". Wide,
 /// so that a sum of shown amounts over any number of rows is written whole.
 std::string units_text(WideInteger units, int decimals, char separator);

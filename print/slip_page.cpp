@@ -302,21 +302,22 @@ QStringList rule_set_lines(const QString& title, qreal width_mm) {
 
 }  // namespace
 
-SlipContent slip_content(const pay::PaySession& session, const pay::PayInputs& choices,
-                         const QString& decimal_separator, const QDateTime& printed_at,
-                         const language::Catalogue& catalogue) {
-    return slip_content(pay::view_slip(session, pay::ViewDetail::explained), choices,
-                        decimal_separator, printed_at, catalogue);
+SlipContent slip_content(const pay::PaySession& session, const QString& decimal_separator,
+                         const QDateTime& printed_at, const language::Catalogue& catalogue) {
+    return slip_content(pay::view_slip(session, pay::ViewDetail::explained), decimal_separator,
+                        printed_at, catalogue);
 }
 
-SlipContent slip_content(const pay::SlipView& view, const pay::PayInputs& choices,
-                         const QString& decimal_separator, const QDateTime& printed_at,
-                         const language::Catalogue& catalogue) {
+SlipContent slip_content(const pay::SlipView& view, const QString& decimal_separator,
+                         const QDateTime& printed_at, const language::Catalogue& catalogue) {
     const std::string separator = decimal_separator.toStdString();
     SlipContent content;
     content.captions = slip_captions(catalogue);
     content.printed_at = printed_at;
     content.rule_set = isolated_rule_set_title(*view.rules);
+    // A view made before the first computation has no choices: their texts are empty.
+    const pay::PayInputs no_choices;
+    const pay::PayInputs& choices = view.choices ? *view.choices : no_choices;
     for (const pay::Choice choice : pay::all_choices) {
         content.choices[static_cast<std::size_t>(choice)] =
             language::pay_text(catalogue, pay::choice_text(choices, choice));

@@ -102,16 +102,15 @@ struct SlipContent {
 /// text of `second`, the same slip in another language.
 void pair_languages(SlipContent& content, const SlipContent& second);
 
-/// The slip of a session's last computation, made from the choices that computed it, with the
+/// The slip of a session's last computation, with the choices that computed it and the
 /// session's rules, in the language of `catalogue`.
-SlipContent slip_content(const pay::PaySession& session, const pay::PayInputs& choices,
-                         const QString& decimal_separator, const QDateTime& printed_at,
-                         const language::Catalogue& catalogue);
+SlipContent slip_content(const pay::PaySession& session, const QString& decimal_separator,
+                         const QDateTime& printed_at, const language::Catalogue& catalogue);
 
-/// The same, laid out from the slip's view, explained (`pay::ViewDetail::explained`).
-SlipContent slip_content(const pay::SlipView& view, const pay::PayInputs& choices,
-                         const QString& decimal_separator, const QDateTime& printed_at,
-                         const language::Catalogue& catalogue);
+/// The same, laid out from the slip's view, explained (`pay::ViewDetail::explained`): its
+/// choices are the view's.
+SlipContent slip_content(const pay::SlipView& view, const QString& decimal_separator,
+                         const QDateTime& printed_at, const language::Catalogue& catalogue);
 
 /// The tax bracket the computation put the taxable amount in, as its bounds: "من 0.00 إلى
 /// 30000.00", "أكثر من 30000.00 إلى 50000.00", "أكثر من 180000.00"; for no bracket, the words

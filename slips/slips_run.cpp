@@ -97,9 +97,7 @@ staff::ExitStatus write_slips(std::istream& input, const SlipsRun& run, std::ost
             ++rows;
             std::string error = row.fault;
             std::optional<pay::PaySession> window;
-            std::optional<pay::PayInputs> choices;
             if (row.choices) {
-                choices = row.choices->inputs();
                 if (auto refused =
                         staff::press_resolved(*row.choices, window.emplace(separator, run.rules))) {
                     error = std::move(*refused);
@@ -116,8 +114,8 @@ staff::ExitStatus write_slips(std::istream& input, const SlipsRun& run, std::ost
             } else {
                 // One view of the slip serves the page in each of its languages.
                 const pay::SlipView view = pay::view_slip(*window, pay::ViewDetail::explained);
-                print::SlipContent content = print::slip_content(view, *choices, qt_text(separator),
-                                                                 run.printed_at, run.catalogue);
+                print::SlipContent content =
+                    print::slip_content(view, qt_text(separator), run.printed_at, run.catalogue);
                 for (const Heading& heading : headings) {
                     const std::string& value = record.fields[heading.place];
                     if (!value.empty()) {
@@ -127,7 +125,7 @@ staff::ExitStatus write_slips(std::istream& input, const SlipsRun& run, std::ost
                 }
                 if (run.second_catalogue) {
                     print::SlipContent second = print::slip_content(
-                        view, *choices, qt_text(separator), run.printed_at, *run.second_catalogue);
+                        view, qt_text(separator), run.printed_at, *run.second_catalogue);
                     second.headings = content.headings;
                     for (print::SlipHeading& heading : second.headings) {
                         heading.caption =

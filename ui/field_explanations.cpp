@@ -76,8 +76,8 @@ FieldExplanations::FieldExplanations(const std::array<QLineEdit*, pay::slip_fiel
 }
 
 wording::Explanation FieldExplanations::explanation_of(pay::SlipField field) const {
-    return wording::explain_field(pay::view_slip(session_, pay::ViewDetail::explained), field,
-                                  session_.decimal_separator(), words_.words());
+    const pay::SlipView view = pay::view_slip(session_, pay::ViewDetail::explained);
+    return wording::explain_field(view, field, view.decimal_separator, words_.words());
 }
 
 std::optional<pay::SlipField> FieldExplanations::field_of(const QObject* watched) const {

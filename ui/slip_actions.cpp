@@ -108,14 +108,12 @@ SlipActions::SlipActions(QWidget& form, const pay::PaySession& session, SlipActi
 }
 
 std::optional<SlipContent> SlipActions::current_slip() {
-    const std::optional<pay::PayInputs>& choices = session_.computed_inputs();
-    if (!choices) {
+    if (!session_.computed_inputs()) {
         options_.present_message(form_,
                                  {qt_text(application_title), qt_text(nothing_to_print_text)});
         return std::nullopt;
     }
-    return slip_content(session_, *choices, options_.decimal_separator, options_.now(),
-                        options_.catalogue);
+    return slip_content(session_, options_.decimal_separator, options_.now(), options_.catalogue);
 }
 
 void SlipActions::print() {

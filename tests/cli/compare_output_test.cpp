@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "cli/app.h"
+#include "language/catalogue.h"
+#include "pay/comparison.h"
 #include "pay/pay_inputs.h"
+#include "pay/slip_fields.h"
 
 namespace {
 
@@ -94,6 +97,49 @@ TEST(CompareCommand, PrintsOneJsonObjectPerRow) {
 
 // The exceptional rank is the eleventh of scales 10 and 11; scale 9 has ten ranks and out of
 // scale eight, so those two are left out and counted in a note.
+// The table lays out each row's view and works nothing out again: what a row's view shows, and
+// only that, stands in its amount columns, in CSV and in JSON alike.
+TEST(CompareCommand, LaysOutEachRowsView) {
+    const pay::PayInputs own{.scale = std::string(pay::scale_text(pay::Scale::scale_10)),
+                             .rank = "6",
+                             .zone = std::string(pay::zone_items[0]),
+                             .special_charges = std::string(pay::no_text),
+                             .children = "2",
+                             .dependents = "3",
+                             .mutual_member = std::string(pay::yes_text)};
+    auto outcome = pay::compare_pay(own, pay::CompareAxis::zone, pay::built_in_rules());
+    ASSERT_TRUE(outcome.comparison);
+    pay::Comparison& comparison = *outcome.comparison;
+    ASSERT_EQ(comparison.rows.size(), 3U);
+    pay::SlipView& view = comparison.rows[1].view;
+    view.fields[static_cast<std::size_t>(pay::SlipField::income_tax)].text = "tax as shown";
+    view.fields[static_cast<std::size_t>(pay::SlipField::monthly_pay)].text = "pay as shown";
+    const language::Catalogue catalogue = language::Catalogue::of(language::Language::en);
+
+    const std::string csv = cli::comparison_csv(comparison, catalogue);
+    std::vector<std::string> lines;
+    for (std::istringstream in(csv); !in.eof();) {
+        std::getline(in, lines.emplace_back());
+    }
+    ASSERT_GE(lines.size(), 4U);
+    EXPECT_NE(lines[2].find(",tax as shown,"), std::string::npos) << lines[2];
+    EXPECT_NE(lines[2].find(",pay as shown,"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[1].find("as shown"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[3].find("as shown"), std::string::npos) << lines[3];
+
+    std::istringstream json(cli::comparison_json_lines(comparison, catalogue));
+    std::string line;
+    std::vector<nlohmann::json> rows;
+    while (std::getline(json, line)) {
+        rows.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[1]["income_tax"], "tax as shown");
+    EXPECT_EQ(rows[1]["monthly_pay"], "pay as shown");
+    EXPECT_EQ(rows[0]["income_tax"],
+              comparison.rows[0].view.field(pay::SlipField::income_tax).text);
+}
+
 TEST(CompareCommand, CountsTheScalesLeftOut) {
     const Outcome result = calc({"--compare", "scale", "--scale", "11", "--rank", "exceptional",
                                  "--zone", "B", "--special-charges", "yes", "--children", "3",

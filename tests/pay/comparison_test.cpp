@@ -163,6 +163,11 @@ TEST_P(ComparisonAlongAxis, EachRowIsTheSlipComputedAlone) {
                     pay::shown_value(*expected.monthly_pay, 2) - own_monthly, 1e-6);
         EXPECT_NEAR(row.annual_difference, pay::shown_value(*expected.annual_pay, 2) - own_annual,
                     1e-6);
+        // The row's view is what a table lays out: the slip's texts, with no amounts.
+        const pay::SlipView view = pay::view_computed_slip(
+            expected, row.inputs, row.choices, pay::built_in_rules(), ".", pay::ViewDetail::fields);
+        EXPECT_EQ(row.view.fields, view.fields);
+        EXPECT_EQ(row.view.detail, pay::ViewDetail::fields);
     }
     if (c.current) {
         EXPECT_EQ(comparison.rows[*c.current].monthly_difference, 0);
@@ -222,6 +227,93 @@ TEST(Comparison, NoValueCarriesFromTheWindowIntoTheRows) {
     for (const pay::ComparisonRow& row : comparison->rows) {
         EXPECT_EQ(row.slip.family_allowance, 0);
         EXPECT_EQ(row.slip, alone(row.inputs));
+    }
+}
+
+// A window's comparison takes the window's own slip as its last computation left it, and computes
+// every row alone on the slip that computation found: after one press, the rows of a fresh
+// comparison, their views in the window's separator (whatever text it is) and with their amounts.
+class ComparisonOfAWindow : public testing::TestWithParam<const char*> {};
+
+TEST_P(ComparisonOfAWindow, TakesItsOwnSlip) {
+    const std::string separator = GetParam();
+    pay::PaySession window(separator, pay::built_in_rules());
+    ASSERT_EQ(window.press_ok(worked()), std::nullopt);
+    for (const CompareAxis axis : pay::all_compare_axes) {
+        SCOPED_TRACE(pay::axis_name(axis));
+        const pay::ComparisonOutcome outcome =
+            pay::compare_pay(window, axis, pay::ViewDetail::amounts);
+        const pay::ComparisonOutcome fresh =
+            pay::compare_pay(worked(), axis, pay::built_in_rules(),
+                             {.separator = separator, .detail = pay::ViewDetail::amounts});
+        ASSERT_TRUE(outcome.comparison);
+        ASSERT_TRUE(fresh.comparison);
+        const pay::Comparison& comparison = *outcome.comparison;
+        EXPECT_EQ(comparison.own, worked());
+        EXPECT_EQ(comparison.own_slip, window.computed_slip());
+        EXPECT_EQ(comparison.current, fresh.comparison->current);
+        EXPECT_EQ(comparison.left_out, fresh.comparison->left_out);
+        ASSERT_EQ(comparison.rows.size(), fresh.comparison->rows.size());
+        for (std::size_t i = 0; i < comparison.rows.size(); ++i) {
+            const pay::ComparisonRow& row = comparison.rows[i];
+            const pay::ComparisonRow& expected = fresh.comparison->rows[i];
+            EXPECT_EQ(row.inputs, expected.inputs) << i;
+            EXPECT_EQ(row.slip, expected.slip) << i;
+            EXPECT_EQ(row.view.fields, expected.view.fields) << i;
+            EXPECT_EQ(row.view.decimal_separator, separator);
+            EXPECT_EQ(row.view.detail, pay::ViewDetail::amounts);
+            EXPECT_EQ(row.monthly_difference, expected.monthly_difference) << i;
+            EXPECT_EQ(row.annual_difference, expected.annual_difference) << i;
+        }
+    }
+}
+
+// The differences do not depend on the separator the texts are shown with.
+TEST_P(ComparisonOfAWindow, DiffersAsWithAPoint) {
+    pay::PaySession window(GetParam(), pay::built_in_rules());
+    ASSERT_EQ(window.press_ok(worked()), std::nullopt);
+    const auto comparison =
+        pay::compare_pay(window, CompareAxis::dependents, pay::ViewDetail::fields).comparison;
+    ASSERT_TRUE(comparison);
+    ASSERT_EQ(comparison->rows.size(), 7U);
+    for (std::size_t i = 0; i < 7; ++i) {
+        const double dependents_more = static_cast<double>(i) - 3;
+        EXPECT_DOUBLE_EQ(comparison->rows[i].annual_difference, 360 * dependents_more) << i;
+        EXPECT_DOUBLE_EQ(comparison->rows[i].monthly_difference, 30 * dependents_more) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, ComparisonOfAWindow, testing::Values(".", ",", "#"));
+
+// A typed zone leaves the residence allowance the window held: the window's own slip keeps it, and
+// so does every row that is not a zone of the list, each computed on the slip the press found.
+TEST(Comparison, OfAWindowKeepsWhatItsPressLeftUnwritten) {
+    pay::PaySession window(".", pay::built_in_rules());
+    ASSERT_EQ(window.press_ok(worked()), std::nullopt);
+    const double residence = window.slip().residence_allowance;
+    ASSERT_GT(residence, 0);
+    ASSERT_EQ(window.press_ok(with(worked(), Choice::zone, "typed")), std::nullopt);
+    const auto comparison =
+        pay::compare_pay(window, CompareAxis::rank, pay::ViewDetail::fields).comparison;
+    ASSERT_TRUE(comparison);
+    EXPECT_EQ(comparison->own_slip, window.computed_slip());
+    EXPECT_EQ(comparison->current, 5U);
+    const pay::ComparisonRow& own_row = comparison->rows[5];
+    EXPECT_EQ(own_row.slip.residence_allowance, residence);
+    EXPECT_EQ(own_row.view.field(pay::SlipField::monthly_pay).text,
+              window.text(pay::SlipField::monthly_pay));
+    EXPECT_EQ(own_row.monthly_difference, 0);
+    EXPECT_EQ(own_row.annual_difference, 0);
+}
+
+// Before its first computation a window has nothing to compare.
+TEST(Comparison, OfAWindowThatComputedNothingIsRefused) {
+    const pay::PaySession window(".", pay::built_in_rules());
+    for (const CompareAxis axis : pay::all_compare_axes) {
+        const pay::ComparisonOutcome outcome =
+            pay::compare_pay(window, axis, pay::ViewDetail::fields);
+        EXPECT_FALSE(outcome.comparison);
+        EXPECT_TRUE(outcome.refusal);
     }
 }
 

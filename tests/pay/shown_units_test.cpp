@@ -38,6 +38,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"eighteen_digits", "9999999999999999.99", 999999999999999999}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
+struct DifferenceCase {
+    const char* name;
+    std::string now;
+    std::string before;
+    std::optional<std::int64_t> units;
+};
+
+class ShownDifference : public testing::TestWithParam<DifferenceCase> {};
+
+TEST_P(ShownDifference, IsThatOfTheFiguresAsShown) {
+    const DifferenceCase& c = GetParam();
+    EXPECT_EQ(pay::shown_difference(c.now, c.before), c.units);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShownDifference,
+    testing::Values(DifferenceCase{"raise", "6688.02", "6011.61", 67641},
+                    DifferenceCase{"loss", "5252.42", "6953.06", -170064},
+                    DifferenceCase{"same", "6033.13", "6033.13", 0},
+                    DifferenceCase{"either_separator", "6033,13", "6033.10", 3},
+                    DifferenceCase{"below_zero", "-0.50", "0.50", -100},
+                    DifferenceCase{"whole_numbers", "402", "339", 63},
+                    // Past fifteen significant digits a difference of doubles loses the cent.
+                    DifferenceCase{"sixteen_digits", "100000000000000.00", "0.01",
+                                   9999999999999999},
+                    DifferenceCase{"eighteen_digits_each", "9999999999999999.99",
+                                   "-9999999999999999.99", 1999999999999999998},
+                    DifferenceCase{"now_no_amount", "", "0.00", std::nullopt},
+                    DifferenceCase{"before_no_amount", "20 %", "10 %", std::nullopt}),
+    [](const testing::TestParamInfo<DifferenceCase>& info) { return info.param.name; });
+
 struct WriteCase {
     const char* name;
     pay::WideInteger units;

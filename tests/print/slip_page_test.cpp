@@ -55,7 +55,7 @@ print::SlipContent content_of(const pay::PayInputs& choices, const QString& sepa
     if (session.press_ok(choices)) {
         qFatal("the worked choices were refused");
     }
-    return print::slip_content(session, choices, separator, printed_at, arabic());
+    return print::slip_content(session, separator, printed_at, arabic());
 }
 
 QString without_space(QString text) {
@@ -497,7 +497,7 @@ class SlipPageTest : public QObject {
         QCOMPARE(session.text(pay::SlipField::taxable_amount), std::string("47553.15"));
         QCOMPARE(session.text(pay::SlipField::tax_rate_label), std::string("10 %"));
         const print::SlipContent content =
-            print::slip_content(session, inputs, QStringLiteral("."), printed_at, arabic());
+            print::slip_content(session, QStringLiteral("."), printed_at, arabic());
         QCOMPARE(content.bracket, QStringLiteral("أكثر من 47553.15 إلى 50000.00"));
     }
 
@@ -513,8 +513,8 @@ class SlipPageTest : public QObject {
         }
         pay::PaySession session(".", rules);
         QVERIFY(!session.press_ok(test_support::worked_slip_inputs()));
-        const print::SlipContent content = print::slip_content(
-            session, test_support::worked_slip_inputs(), QStringLiteral("."), printed_at, arabic());
+        const print::SlipContent content =
+            print::slip_content(session, QStringLiteral("."), printed_at, arabic());
         const print::SlipContent built_in =
             content_of(test_support::worked_slip_inputs(), QStringLiteral("."));
         const pay::SlipView view = pay::view_slip(session, pay::ViewDetail::amounts);
@@ -572,8 +572,7 @@ class SlipPageTest : public QObject {
         pay::PaySession session(".", pay::built_in_rules());
         QVERIFY(!session.press_ok(test_support::worked_slip_inputs()));
         const auto content_in = [&](const language::Catalogue& catalogue) {
-            return print::slip_content(session, test_support::worked_slip_inputs(),
-                                       QStringLiteral("."), printed_at, catalogue);
+            return print::slip_content(session, QStringLiteral("."), printed_at, catalogue);
         };
         print::SlipContent content = content_in(arabic());
         print::pair_languages(content, content_in(language::Catalogue::of(second)));

@@ -197,9 +197,8 @@ class WindowLanguageTest : public QObject {
         const pay::PayRules rules = gui_test::raised_point_value_rules();
         pay::PaySession session(".", rules);
         QVERIFY(!session.press_ok(gui_test::worked_slip_inputs()));
-        const print::SlipContent content =
-            print::slip_content(session, gui_test::worked_slip_inputs(), QStringLiteral("."),
-                                ShownWindow::now, gui_test::arabic_catalogue());
+        const print::SlipContent content = print::slip_content(
+            session, QStringLiteral("."), ShownWindow::now, gui_test::arabic_catalogue());
         for (const print::PageText& text : print::lay_out_slip_page(content).texts) {
             if (text.text == content.rule_set || text.text.startsWith(QChar(0x2068))) {
                 continue;

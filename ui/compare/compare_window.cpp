@@ -331,10 +331,9 @@ void open_comparison(QWidget& parent, const pay::PaySession& session,
     if (computed) {
         for (const pay::CompareAxis axis : pay::all_compare_axes) {
             // From the slip the window's last computation found, so that the own row keeps the
-            // amounts the window kept.
+            // amounts the window kept; each row's view carries what its table lays out.
             pay::ComparisonOutcome outcome =
-                pay::compare_pay(*computed, session.computed_choices(), axis, session.rules(),
-                                 session.slip_before());
+                pay::compare_pay(session, axis, pay::ViewDetail::amounts);
             if (!outcome.comparison) {
                 refused = true;
                 comparisons.clear();

@@ -76,15 +76,7 @@ ComparisonModel::ComparisonModel(pay::Comparison comparison, QString decimal_sep
       comparison_(std::move(comparison)),
       separator_(std::move(decimal_separator)),
       words_(&words),
-      columns_(columns_of(comparison_.axis)) {
-    const std::string separator = separator_.toStdString();
-    views_.reserve(comparison_.rows.size());
-    for (const pay::ComparisonRow& row : comparison_.rows) {
-        views_.push_back(pay::view_computed_slip(row.slip, row.inputs, row.choices,
-                                                 *comparison_.rules, separator,
-                                                 pay::ViewDetail::amounts));
-    }
-}
+      columns_(columns_of(comparison_.axis)) {}
 
 QString ComparisonModel::column_caption(Column column) const {
     const auto field = [this](pay::SlipField shown) {
@@ -158,7 +150,7 @@ QString ComparisonModel::cell_text(int row, Column column) const {
     const auto at = static_cast<std::size_t>(row);
     const pay::ComparisonRow& each = comparison_.rows.at(at);
     if (const auto field = field_of(column)) {
-        return qt_text(views_.at(at).field(*field).text);
+        return qt_text(each.view.field(*field).text);
     }
     const std::string separator = separator_.toStdString();
     switch (column) {
@@ -186,7 +178,7 @@ QVariant ComparisonModel::sort_key(int row, Column column) const {
     const auto at = static_cast<std::size_t>(row);
     const pay::ComparisonRow& each = comparison_.rows.at(at);
     if (const auto field = field_of(column)) {
-        return views_.at(at).field(*field).amount.value_or(0);
+        return each.view.field(*field).amount.value_or(0);
     }
     switch (column) {
         case Column::monthly_difference:

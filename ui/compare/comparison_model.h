@@ -38,7 +38,8 @@ class ComparisonModel : public QAbstractTableModel {
     /// choice column.
     static constexpr int sort_role = Qt::UserRole + 1;
 
-    /// Worded with `words`, which outlive it.
+    /// Worded with `words`, which outlive it. The rows' views carry their amounts
+    /// (`pay::ViewDetail::amounts`): the table lays them out and sorts by them.
     ComparisonModel(pay::Comparison comparison, QString decimal_separator,
                     const CompareWords& words, QObject* parent = nullptr);
 
@@ -59,8 +60,6 @@ class ComparisonModel : public QAbstractTableModel {
     pay::Comparison comparison_;
     QString separator_;
     const CompareWords* words_;
-    /// Each row's slip as a window would show it.
-    std::vector<pay::SlipView> views_;
     std::vector<Column> columns_;
 };
 

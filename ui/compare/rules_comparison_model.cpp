@@ -27,15 +27,15 @@ constexpr int column_count = static_cast<int>(Column::difference) + 1;
 RulesComparisonModel::RulesComparisonModel(const pay::PaySession& in_effect,
                                            const pay::PaySession& previous,
                                            const CompareWords& words, QObject* parent)
-    : QAbstractTableModel(parent),
-      words_(&words),
-      // Each title isolated, so that its digits and brackets leave the words around it in place.
-      in_effect_caption_(words.in_effect.arg(isolated_rule_set_title(in_effect.rules()))),
-      previous_caption_(words.previous.arg(isolated_rule_set_title(previous.rules()))),
-      description_(words.rules_description.arg(isolated_rule_set_title(in_effect.rules()),
-                                               isolated_rule_set_title(previous.rules()))) {
+    : QAbstractTableModel(parent), words_(&words) {
     const pay::SlipView now = pay::view_slip(in_effect, pay::ViewDetail::amounts);
     const pay::SlipView before = pay::view_slip(previous, pay::ViewDetail::amounts);
+    // Each title isolated, so that its digits and brackets leave the words around it in place.
+    const QString now_title = isolated_rule_set_title(*now.rules);
+    const QString before_title = isolated_rule_set_title(*before.rules);
+    in_effect_caption_ = words.in_effect.arg(now_title);
+    previous_caption_ = words.previous.arg(before_title);
+    description_ = words.rules_description.arg(now_title, before_title);
     if (!now.choices || !before.choices) {
         return;
     }
