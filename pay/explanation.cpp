@@ -115,7 +115,7 @@ class Builder {
     }
 
     void say(MessageKey key, std::initializer_list<MessageArgument> arguments = {}) {
-        result_.items.push_back({key, std::vector<MessageArgument>(arguments)});
+        result_.items.push_back({key, MessageArguments(arguments)});
     }
 
     void term(ExplanationTerm term) { result_.terms.push_back(term); }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,10 +111,41 @@ struct MessageArgument {
     friend bool operator==(const MessageArgument&, const MessageArgument&) = default;
 };
 
+/// The arguments of one message, in order, held in place: a message takes at most five, and a
+/// slip's explanations hold some twenty messages, each of which would otherwise allocate.
+class MessageArguments {
+  public:
+    static constexpr std::size_t capacity = 5;
+
+    MessageArguments() = default;
+    /// At most `capacity` arguments.
+    MessageArguments(std::initializer_list<MessageArgument> arguments) {
+        if (arguments.size() > capacity) {
+            throw std::length_error("a message takes at most five arguments");
+        }
+        std::copy(arguments.begin(), arguments.end(), arguments_.begin());
+        size_ = arguments.size();
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const MessageArgument& operator[](std::size_t at) const { return arguments_[at]; }
+    const MessageArgument* begin() const { return arguments_.data(); }
+    const MessageArgument* end() const { return arguments_.data() + size_; }
+
+    friend bool operator==(const MessageArguments& a, const MessageArguments& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+  private:
+    std::array<MessageArgument, capacity> arguments_{};
+    std::size_t size_ = 0;
+};
+
 /// One sentence of an explanation: its key and its arguments.
 struct ExplanationItem {
     MessageKey key = MessageKey::not_computed;
-    std::vector<MessageArgument> arguments;
+    MessageArguments arguments;
 
     friend bool operator==(const ExplanationItem&, const ExplanationItem&) = default;
 };

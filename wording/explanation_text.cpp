@@ -185,12 +185,14 @@ class Writer {
         if (writes_names) {
             words.written_names = written_names_;
         }
-        const FormulaSigns signs = write_formula(words.terms, shown_values_, words.formula);
+        const FormulaSigns signs =
+            write_formula(words.terms, shown_values_, words.formula, formula_line_);
         words.sentence.reserve(640);
         for (const pay::ExplanationItem& item : items.items) {
             append_sentence(item, words.sentence);
         }
-        return with_rounding_note(std::move(words), signs);
+        add_rounding_note(signs, words.sentence);
+        return words;
     }
 
   private:
@@ -323,24 +325,32 @@ class Writer {
     }
 
     // A line that holds only before its numbers were rounded says so, with its sign.
-    Explanation with_rounding_note(Explanation words, FormulaSigns signs) const {
+    void add_rounding_note(FormulaSigns signs, std::string& sentence) const {
         const bool equals = signs.about_equals;
         const bool not_more = signs.about_not_more;
         if (!equals && !not_more) {
-            return words;
+            return;
+        }
+        const std::string first = isolated(equals ? about_equals_sign : about_not_more_sign);
+        const std::string second = isolated(about_not_more_sign);
+        const std::string_view note =
+            equals && not_more ? catalogue_.rounding_note_both : catalogue_.rounding_note;
+        const std::size_t arguments = equals && not_more ? 3 : 2;
+        // A note that starts with the sentence and names it nowhere else is written after it in
+        // place; any other is written with the sentence copied into it.
+        constexpr std::string_view sentence_placeholder = "%1";
+        if (note.starts_with(sentence_placeholder) &&
+            note.find(sentence_placeholder, sentence_placeholder.size()) ==
+                std::string_view::npos) {
+            const std::array<std::string_view, 3> rest{std::string_view(), first, second};
+            fill(sentence, note.substr(sentence_placeholder.size()),
+                 std::span(rest.data(), arguments));
+            return;
         }
         std::string text;
-        const std::string first = isolated(equals ? about_equals_sign : about_not_more_sign);
-        if (equals && not_more) {
-            const std::string second = isolated(about_not_more_sign);
-            const std::array<std::string_view, 3> arguments{words.sentence, first, second};
-            fill(text, catalogue_.rounding_note_both, arguments);
-        } else {
-            const std::array<std::string_view, 2> arguments{words.sentence, first};
-            fill(text, catalogue_.rounding_note, arguments);
-        }
-        words.sentence = std::move(text);
-        return words;
+        const std::array<std::string_view, 3> all{sentence, first, second};
+        fill(text, note, std::span(all.data(), arguments));
+        sentence = std::move(text);
     }
 
     const pay::SlipView& view_;
@@ -349,7 +359,8 @@ class Writer {
     std::array<std::string_view, pay::slip_field_count> field_names_;
     std::array<std::string, most_arguments> arguments_;
     std::vector<std::optional<ShownNumber>> shown_values_;
-    std::string zone_;  // the zone picked, quoted, once it names a term
+    std::string formula_line_;  // room for the line a formula is working
+    std::string zone_;          // the zone picked, quoted, once it names a term
     std::string scratch_;
     std::shared_ptr<char[]> written_names_;
     std::size_t written_size_ = 0;

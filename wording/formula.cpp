@@ -253,18 +253,20 @@ std::string render_formula(const std::vector<Term>& terms) {
         numbers.push_back(read_shown_number(term.value));
     }
     std::string formula;
-    write_formula(terms, numbers, formula);
+    std::string line;
+    write_formula(terms, numbers, formula, line);
     return formula;
 }
 
 FormulaSigns write_formula(std::span<const Term> terms,
-                           std::span<const std::optional<ShownNumber>> numbers, std::string& out) {
+                           std::span<const std::optional<ShownNumber>> numbers, std::string& out,
+                           std::string& line) {
     FormulaSigns signs;
     if (terms.empty()) {
         return signs;
     }
     // The line being worked, and the terms its bounds are tested against.
-    std::string line;
+    line.clear();
     std::size_t first = 0;
     const std::size_t none = terms.size();  // no bound on the line
     std::size_t lower = none;

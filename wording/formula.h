@@ -46,9 +46,11 @@ struct FormulaSigns {
 
 /// Appends the formula lines of `terms` to `out`, as `render_formula` writes them, given the
 /// number each term shows (`numbers[i]` for `terms[i]`, nothing when it shows no number): a
-/// caller that already knows them saves reading the texts back.
+/// caller that already knows them saves reading the texts back. `line` is room to work each line
+/// in, which a caller writing many formulas keeps from one to the next.
 FormulaSigns write_formula(std::span<const Term> terms,
-                           std::span<const std::optional<ShownNumber>> numbers, std::string& out);
+                           std::span<const std::optional<ShownNumber>> numbers, std::string& out,
+                           std::string& line);
 
 /// The approximate signs a formula holds: "≈" and "≲".
 inline constexpr std::string_view about_equals_sign = "≈";
