@@ -119,7 +119,10 @@ class MessageArguments {
 
     MessageArguments() = default;
     /// At most `capacity` arguments.
-    MessageArguments(std::initializer_list<MessageArgument> arguments) {
+    MessageArguments(std::initializer_list<MessageArgument> arguments) { assign(arguments); }
+
+    /// Replaces the arguments with at most `capacity` others.
+    void assign(std::initializer_list<MessageArgument> arguments) {
         if (arguments.size() > capacity) {
             throw std::length_error("a message takes at most five arguments");
         }
@@ -189,6 +192,11 @@ struct FieldExplanation {
 /// The explanations of the 21 shown fields, in `SlipField` order, from `trace`, the record of the
 /// session's last computation (`replay_last_press`); the session must have computed.
 std::vector<FieldExplanation> explain_slip(const PaySession& session, const TermTrace& trace);
+
+/// The explanation of one field, as `explain_slip` makes it, written over `explanation`: its
+/// items and terms keep their room.
+void explain_field(const PaySession& session, const TermTrace& trace, SlipField field,
+                   FieldExplanation& explanation);
 
 /// The explanation of every field before the first computation.
 FieldExplanation not_computed_explanation(SlipField field);
