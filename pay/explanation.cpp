@@ -91,15 +91,19 @@ MessageArgument field_argument(ValueKind kind, SlipField field) {
 // Builds one explanation from the trace of the session's last computation.
 class Builder {
   public:
-    Builder(const PaySession& session, const TermTrace& trace, SlipField field)
+    Builder(const PaySession& session, const TermTrace& trace, SlipField field,
+            FieldExplanation& result)
         : inputs_(*session.computed_inputs()),
           choices_(session.computed_choices()),
           zones_(&session.rules().zones),
           trace_(trace),
-          field_(field) {
+          field_(field),
+          result_(result) {
         result_.field = field;
         result_.kind = ExplanationKind::computed;
-        result_.items.reserve(2);
+        result_.items.clear();
+        result_.terms.clear();
+        result_.items.reserve(1);
         result_.terms.reserve(24);
     }
 
@@ -116,7 +120,9 @@ class Builder {
     }
 
     void say(MessageKey key, std::initializer_list<MessageArgument> arguments = {}) {
-        result_.items.push_back({key, std::vector<MessageArgument>(arguments)});
+        ExplanationItem& item = result_.items.emplace_back();
+        item.key = key;
+        item.arguments.assign(arguments);
     }
 
     void term(ExplanationTerm term) { result_.terms.push_back(term); }
@@ -142,10 +148,7 @@ class Builder {
     void line(SlipField field) { line(trace_.line(field)); }
     void line(Quantity quantity) { line(trace_.line(quantity)); }
 
-    FieldExplanation finish(ExplanationKind kind) {
-        result_.kind = kind;
-        return std::move(result_);
-    }
+    void finish(ExplanationKind kind) { result_.kind = kind; }
 
   private:
     const PayInputs& inputs_;
@@ -153,7 +156,7 @@ class Builder {
     const std::vector<std::string>* zones_;
     const TermTrace& trace_;
     SlipField field_;
-    FieldExplanation result_;
+    FieldExplanation& result_;
 };
 
 // Whether a line's amount was replaced by its ceiling.
@@ -418,20 +421,22 @@ void explain_computed(Builder& b, SlipField field) {
     }
 }
 
-FieldExplanation explain(const PaySession& session, const TermTrace& trace, SlipField field) {
-    Builder b(session, trace, field);
+}  // namespace
+
+void explain_field(const PaySession& session, const TermTrace& trace, SlipField field,
+                   FieldExplanation& explanation) {
+    Builder b(session, trace, field, explanation);
     if (!b.written(field)) {
         say_kept(b);
         b.term(
             {Quantity::field, TermRole::shown_before, field, ValueKind::field_text, 0, Op::first});
         b.term({Quantity::field, TermRole::weighed, field, ValueKind::field_text, 0, Op::gives});
-        return b.finish(ExplanationKind::kept);
+        b.finish(ExplanationKind::kept);
+        return;
     }
     explain_computed(b, field);
-    return b.finish(ExplanationKind::computed);
+    b.finish(ExplanationKind::computed);
 }
-
-}  // namespace
 
 TermTrace replay_last_press(const PaySession& session) {
     TermTrace trace;
@@ -475,10 +480,9 @@ FieldExplanation not_computed_explanation(SlipField field) {
 }
 
 std::vector<FieldExplanation> explain_slip(const PaySession& session, const TermTrace& trace) {
-    std::vector<FieldExplanation> all;
-    all.reserve(slip_field_count);
+    std::vector<FieldExplanation> all(slip_field_count);
     for (const SlipFieldInfo& info : slip_fields) {
-        all.push_back(explain(session, trace, info.field));
+        explain_field(session, trace, info.field, all[static_cast<std::size_t>(info.field)]);
     }
     return all;
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,10 +114,44 @@ struct MessageArgument {
     friend bool operator==(const MessageArgument&, const MessageArgument&) = default;
 };
 
+/// The arguments of one message, in order, held in place: a message takes at most five, and a
+/// slip's explanations hold some twenty messages, each of which would otherwise allocate.
+class MessageArguments {
+  public:
+    static constexpr std::size_t capacity = 5;
+
+    MessageArguments() = default;
+    /// At most `capacity` arguments.
+    MessageArguments(std::initializer_list<MessageArgument> arguments) { assign(arguments); }
+
+    /// Replaces the arguments with at most `capacity` others.
+    void assign(std::initializer_list<MessageArgument> arguments) {
+        if (arguments.size() > capacity) {
+            throw std::length_error("a message takes at most five arguments");
+        }
+        std::copy(arguments.begin(), arguments.end(), arguments_.begin());
+        size_ = arguments.size();
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const MessageArgument& operator[](std::size_t at) const { return arguments_[at]; }
+    const MessageArgument* begin() const { return arguments_.data(); }
+    const MessageArgument* end() const { return arguments_.data() + size_; }
+
+    friend bool operator==(const MessageArguments& a, const MessageArguments& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+  private:
+    std::array<MessageArgument, capacity> arguments_{};
+    std::size_t size_ = 0;
+};
+
 /// One sentence of an explanation: its key and its arguments.
 struct ExplanationItem {
     MessageKey key = MessageKey::not_computed;
-    std::vector<MessageArgument> arguments;
+    MessageArguments arguments;
 
     friend bool operator==(const ExplanationItem&, const ExplanationItem&) = default;
 };
@@ -157,6 +195,11 @@ struct FieldExplanation {
 /// The explanations of the 21 shown fields, in `SlipField` order, from `trace`, the record of the
 /// session's last computation (`replay_last_press`); the session must have computed.
 std::vector<FieldExplanation> explain_slip(const PaySession& session, const TermTrace& trace);
+
+/// The explanation of one field, as `explain_slip` makes it, written over `explanation`: its
+/// items and terms keep their room.
+void explain_field(const PaySession& session, const TermTrace& trace, SlipField field,
+                   FieldExplanation& explanation);
 
 /// The explanation of every field before the first computation.
 FieldExplanation not_computed_explanation(SlipField field);

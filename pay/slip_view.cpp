@@ -72,8 +72,10 @@ void view_computed(const Computed& from, ViewDetail detail, SlipView& view) {
         view_fields(from, held_more, view);
         return;
     }
-    // Only a view that was explained holds explanations to drop.
-    const bool held_explanations = view.detail == ViewDetail::explained;
+    // Only a view that was explained holds explanations to drop, and one explained again writes
+    // each over the room it had.
+    const bool held_explanations =
+        view.detail == ViewDetail::explained && detail != ViewDetail::explained;
     view.detail = detail;
     view.family_bands = family_bands(from.rules);
     view.bracket.reset();
@@ -131,9 +133,10 @@ void view_slip(const PaySession& session, ViewDetail detail, SlipView& view) {
         }
         return;
     }
-    std::vector<FieldExplanation> explanations = explain_slip(session, replay_last_press(session));
+    // Each explanation is written into its field, over the room it already had.
+    const TermTrace trace = replay_last_press(session);
     for (FieldView& field : view.fields) {
-        field.explanation = std::move(explanations[static_cast<std::size_t>(field.field)]);
+        explain_field(session, trace, field.field, field.explanation);
     }
 }
 

@@ -12,7 +12,6 @@
 
 #include "pay/amount_format.h"
 #include "pay/choices.h"
-#include "pay/shown_arithmetic.h"
 #include "pay/slip_fields.h"
 #include "wording/placeholders.h"
 
@@ -50,12 +49,12 @@ class NumberTexts {
   public:
     struct Number {
         std::string text;
-        std::optional<pay::Fraction> value;
+        std::optional<ShownNumber> value;
         bool value_read = false;
 
-        const std::optional<pay::Fraction>& shown_value() {
+        const std::optional<ShownNumber>& shown_value() {
             if (!value_read) {
-                value = pay::shown_number(text);
+                value = read_shown_number(text);
                 value_read = true;
             }
             return value;
@@ -75,12 +74,12 @@ class NumberTexts {
     }
 
     // The exact value of what `text` gives for the same arguments.
-    const std::optional<pay::Fraction>& shown_value(ValueKind kind, double value,
-                                                    pay::SlipField field) {
+    const std::optional<ShownNumber>& shown_value(ValueKind kind, double value,
+                                                  pay::SlipField field) {
         if (kind == ValueKind::field_text) {
             Number& shown = fields_[static_cast<std::size_t>(field)];
             if (!shown.value_read) {
-                shown.value = pay::shown_number(view_.field(field).text);
+                shown.value = read_shown_number(view_.field(field).text);
                 shown.value_read = true;
             }
             return shown.value;
@@ -103,9 +102,12 @@ class NumberTexts {
             return scratch_;
         }
         const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-        // Open addressing on the value's bits and kind; a slip weighs some forty numbers.
-        std::size_t slot =
-            (bits ^ (bits >> 29) ^ (static_cast<std::uint64_t>(kind) * 0x9E37U)) % slots_.size();
+        // Open addressing on the value's bits and kind; a slip weighs some forty numbers. The
+        // bits are mixed by one multiplication and the slot read from the top: the low bits of
+        // round amounts and rates are all zero.
+        constexpr std::uint64_t mix = 0x9E3779B97F4A7C15U;
+        std::size_t slot = static_cast<std::size_t>(
+            ((bits ^ static_cast<std::uint64_t>(kind)) * mix) >> (64 - slot_bits));
         while (slots_[slot].number != 0) {
             if (slots_[slot].kind == kind && slots_[slot].bits == bits) {
                 return numbers_[slots_[slot].number - 1U];
@@ -145,7 +147,8 @@ class NumberTexts {
 
     const pay::SlipView& view_;
     std::string_view separator_;
-    std::array<Slot, 128> slots_{};
+    static constexpr int slot_bits = 7;
+    std::array<Slot, std::size_t{1} << slot_bits> slots_{};
     std::vector<Number> numbers_;
     Number scratch_;
     std::array<Number, pay::slip_field_count> fields_{};
@@ -154,7 +157,14 @@ class NumberTexts {
 class Writer {
   public:
     Writer(const pay::SlipView& view, std::string_view separator, const Catalogue& catalogue)
-        : view_(view), catalogue_(catalogue), numbers_(view, separator) {}
+        : view_(view), catalogue_(catalogue), numbers_(view, separator) {
+        // Every field's name once a slip: the terms name fields many times over.
+        for (std::size_t at = 0; at < pay::slip_field_count; ++at) {
+            const std::string_view name = catalogue_.field_names[at];
+            field_names_[at] =
+                name.empty() ? pay::field_title(static_cast<pay::SlipField>(at)) : name;
+        }
+    }
 
     Explanation write(pay::SlipField field) {
         const pay::FieldExplanation& items = view_.field(field).explanation;
@@ -175,12 +185,14 @@ class Writer {
         if (writes_names) {
             words.written_names = written_names_;
         }
-        const FormulaSigns signs = write_formula(words.terms, shown_values_, words.formula);
+        const FormulaSigns signs =
+            write_formula(words.terms, shown_values_, words.formula, formula_line_);
         words.sentence.reserve(640);
         for (const pay::ExplanationItem& item : items.items) {
             append_sentence(item, words.sentence);
         }
-        return with_rounding_note(std::move(words), signs);
+        add_rounding_note(signs, words.sentence);
+        return words;
     }
 
   private:
@@ -207,8 +219,7 @@ class Writer {
     }
 
     std::string_view field_name(pay::SlipField field) const {
-        const std::string_view name = catalogue_.field_names[static_cast<std::size_t>(field)];
-        return name.empty() ? pay::field_title(field) : name;
+        return field_names_[static_cast<std::size_t>(field)];
     }
 
     NamePattern name_pattern(const pay::ExplanationTerm& term) {
@@ -314,32 +325,42 @@ class Writer {
     }
 
     // A line that holds only before its numbers were rounded says so, with its sign.
-    Explanation with_rounding_note(Explanation words, FormulaSigns signs) const {
+    void add_rounding_note(FormulaSigns signs, std::string& sentence) const {
         const bool equals = signs.about_equals;
         const bool not_more = signs.about_not_more;
         if (!equals && !not_more) {
-            return words;
+            return;
+        }
+        const std::string first = isolated(equals ? about_equals_sign : about_not_more_sign);
+        const std::string second = isolated(about_not_more_sign);
+        const std::string_view note =
+            equals && not_more ? catalogue_.rounding_note_both : catalogue_.rounding_note;
+        const std::size_t arguments = equals && not_more ? 3 : 2;
+        // A note that starts with the sentence and names it nowhere else is written after it in
+        // place; any other is written with the sentence copied into it.
+        constexpr std::string_view sentence_placeholder = "%1";
+        if (note.starts_with(sentence_placeholder) &&
+            note.find(sentence_placeholder, sentence_placeholder.size()) ==
+                std::string_view::npos) {
+            const std::array<std::string_view, 3> rest{std::string_view(), first, second};
+            fill(sentence, note.substr(sentence_placeholder.size()),
+                 std::span(rest.data(), arguments));
+            return;
         }
         std::string text;
-        const std::string first = isolated(equals ? about_equals_sign : about_not_more_sign);
-        if (equals && not_more) {
-            const std::string second = isolated(about_not_more_sign);
-            const std::array<std::string_view, 3> arguments{words.sentence, first, second};
-            fill(text, catalogue_.rounding_note_both, arguments);
-        } else {
-            const std::array<std::string_view, 2> arguments{words.sentence, first};
-            fill(text, catalogue_.rounding_note, arguments);
-        }
-        words.sentence = std::move(text);
-        return words;
+        const std::array<std::string_view, 3> all{sentence, first, second};
+        fill(text, note, std::span(all.data(), arguments));
+        sentence = std::move(text);
     }
 
     const pay::SlipView& view_;
     const Catalogue& catalogue_;
     NumberTexts numbers_;
+    std::array<std::string_view, pay::slip_field_count> field_names_;
     std::array<std::string, most_arguments> arguments_;
-    std::vector<std::optional<pay::Fraction>> shown_values_;
-    std::string zone_;  // the zone picked, quoted, once it names a term
+    std::vector<std::optional<ShownNumber>> shown_values_;
+    std::string formula_line_;  // room for the line a formula is working
+    std::string zone_;          // the zone picked, quoted, once it names a term
     std::string scratch_;
     std::shared_ptr<char[]> written_names_;
     std::size_t written_size_ = 0;

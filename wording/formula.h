@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "pay/shown_arithmetic.h"
 #include "pay/trace.h"
+#include "pay/wide_integer.h"
 
 namespace wording {
 
@@ -27,6 +27,17 @@ struct Term {
 /// amounts) relates them with "≈", and a bracket's bound that its shown amount passes with "≲".
 std::string render_formula(const std::vector<Term>& terms);
 
+/// The exact value of a number as a formula line writes it: `digits` × 10^−`decimals`. Every shown
+/// number is a decimal of a few places, and so are the sums and products a line works with them.
+struct ShownNumber {
+    pay::WideInteger digits = 0;
+    int decimals = 0;
+};
+
+/// The number `text` shows, as `pay::shown_number` reads it: an optional minus sign, digits, and
+/// decimals after a point or a comma, with " %" after a rate. Nothing for any other text.
+std::optional<ShownNumber> read_shown_number(std::string_view text);
+
 /// The approximate signs a formula was written with.
 struct FormulaSigns {
     bool about_equals = false;
@@ -35,9 +46,11 @@ struct FormulaSigns {
 
 /// Appends the formula lines of `terms` to `out`, as `render_formula` writes them, given the
 /// number each term shows (`numbers[i]` for `terms[i]`, nothing when it shows no number): a
-/// caller that already knows them saves reading the texts back.
+/// caller that already knows them saves reading the texts back. `line` is room to work each line
+/// in, which a caller writing many formulas keeps from one to the next.
 FormulaSigns write_formula(std::span<const Term> terms,
-                           std::span<const std::optional<pay::Fraction>> numbers, std::string& out);
+                           std::span<const std::optional<ShownNumber>> numbers, std::string& out,
+                           std::string& line);
 
 /// The approximate signs a formula holds: "≈" and "≲".
 inline constexpr std::string_view about_equals_sign = "≈";

@@ -490,11 +490,11 @@ TEST(ExplanationItems, CarryTheNumbersAndTextsOfTheRule) {
     EXPECT_EQ(residence.terms[2].operation, Op::gives);
 
     // 2400 a year for each of the first 3 children, 432 for each after them up to 6; 2 here.
-    EXPECT_EQ(items_of(session, SlipField::family_allowance).items.front().arguments,
-              (std::vector<MessageArgument>{
-                  number_of(ValueKind::amount, 2400), number_of(ValueKind::count, 3),
-                  number_of(ValueKind::amount, 432), number_of(ValueKind::count, 6),
-                  number_of(ValueKind::count, 2)}));
+    EXPECT_EQ(
+        items_of(session, SlipField::family_allowance).items.front().arguments,
+        (pay::MessageArguments{number_of(ValueKind::amount, 2400), number_of(ValueKind::count, 3),
+                               number_of(ValueKind::amount, 432), number_of(ValueKind::count, 6),
+                               number_of(ValueKind::count, 2)}));
     EXPECT_EQ(items_of(session, SlipField::monthly_pay).items.front(),
               (pay::ExplanationItem{MessageKey::monthly_pay, {number_of(ValueKind::number, 12)}}));
     // 45725.66 lies above 30000 and not above 50000: 10 %.
@@ -516,7 +516,7 @@ TEST(ExplanationItems, AKeptFieldNamesItselfItsTextAndWhatWasTyped) {
     EXPECT_EQ(kept.kind, ExplanationKind::kept);
     ASSERT_EQ(kept.items.size(), 1u);
     EXPECT_EQ(kept.items[0].key, MessageKey::kept_zone);
-    const std::vector<MessageArgument>& a = kept.items[0].arguments;
+    const pay::MessageArguments& a = kept.items[0].arguments;
     ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[0].kind, ValueKind::field_name);
     EXPECT_EQ(a[0].field, SlipField::residence_allowance);

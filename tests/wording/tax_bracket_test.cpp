@@ -74,7 +74,7 @@ TEST(TaxBracket, TheExplanationSaysTheRangeTheSlipPrints) {
         const pay::FieldExplanation& rate = view.field(pay::SlipField::tax_rate_label).explanation;
         ASSERT_EQ(rate.items.size(), 1u) << c.name;
         EXPECT_EQ(rate.items[0].key, rate_key(bracket.place())) << c.name;
-        const std::vector<pay::MessageArgument>& arguments = rate.items[0].arguments;
+        const pay::MessageArguments& arguments = rate.items[0].arguments;
         switch (bracket.place()) {
             case BracketPlace::lowest:
                 ASSERT_EQ(arguments.size(), 2u) << c.name;
