@@ -341,7 +341,7 @@ TEST(Explanation, WithoutFirstChildrenEveryChildIsPaidTheFurtherAmount) {
         const pay::FieldExplanation& family = view.field(SlipField::family_allowance).explanation;
         ASSERT_EQ(family.items.size(), 1u);
         EXPECT_EQ(family.items[0].key, pay::MessageKey::family_allowance_one_amount);
-        EXPECT_EQ(family.items[0].arguments.front().number, 432.0);
+        EXPECT_EQ(family.items[0].arguments[0].number, 432.0);
     }
 }
 
