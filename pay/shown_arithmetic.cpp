@@ -81,7 +81,7 @@ std::strong_ordering operator<=>(const Fraction& a, const Fraction& b) {
     return a.numerator_ * b.denominator_ <=> b.numerator_ * a.denominator_;
 }
 
-std::optional<Fraction> shown_number(std::string_view text) {
+std::optional<ShownDecimal> formula_number(std::string_view text) {
     if (text.ends_with(" %")) {
         text.remove_suffix(2);
     }
@@ -98,7 +98,15 @@ std::optional<Fraction> shown_number(std::string_view text) {
     if (text.size() > (text.starts_with('-') ? 25U : 24U)) {
         return std::nullopt;
     }
-    const std::optional<ShownDecimal> number = read_shown_decimal(text);
+    std::optional<ShownDecimal> number = read_shown_decimal(text);
+    if (number && negative) {
+        number->digits = -number->digits;
+    }
+    return number;
+}
+
+std::optional<Fraction> shown_number(std::string_view text) {
+    const std::optional<ShownDecimal> number = formula_number(text);
     if (!number) {
         return std::nullopt;
     }
@@ -106,7 +114,7 @@ std::optional<Fraction> shown_number(std::string_view text) {
     for (int i = 0; i < number->decimals; ++i) {
         scale *= 10;
     }
-    return Fraction(negative ? -number->digits : number->digits, scale);
+    return Fraction(number->digits, scale);
 }
 
 }  // namespace pay

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "pay/shown_units.h"
 #include "pay/wide_integer.h"
 
 namespace pay {
@@ -28,8 +29,12 @@ class Fraction {
     WideInteger denominator_ = 1;  // above 0, and prime to the numerator
 };
 
-/// The exact value of a number as a formula line writes it: an optional minus sign, digits, and
-/// decimals after a point or a comma, with " %" after a rate. Nothing for any other text.
+/// A number as a formula line writes it: an optional minus sign ("−" or "-"), digits, and
+/// decimals after a point or a comma, with " %" after a rate. Its digits carry its sign. Nothing
+/// for any other text.
+std::optional<ShownDecimal> formula_number(std::string_view text);
+
+/// The exact value of such a number.
 std::optional<Fraction> shown_number(std::string_view text);
 
 }  // namespace pay

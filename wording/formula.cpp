@@ -221,29 +221,11 @@ bool bound_holds(const std::optional<ShownNumber>& low, const std::optional<Show
 }  // namespace
 
 std::optional<ShownNumber> read_shown_number(std::string_view text) {
-    // As `pay::shown_number` reads it, without the fraction.
-    if (text.ends_with(" %")) {
-        text.remove_suffix(2);
-    }
-    // A formula line writes a minus sign as "−".
-    bool negative = false;
-    if (text.starts_with("−")) {
-        negative = true;
-        text.remove_prefix(std::string_view("−").size());
-        if (text.starts_with('-')) {
-            return std::nullopt;
-        }
-    }
-    // Shown numbers hold at most 15 significant digits; a longer text is no shown number.
-    if (text.size() > (text.starts_with('-') ? 25U : 24U)) {
-        return std::nullopt;
-    }
-    const std::optional<pay::ShownDecimal> number = pay::read_shown_decimal(text);
+    const std::optional<pay::ShownDecimal> number = pay::formula_number(text);
     if (!number) {
         return std::nullopt;
     }
-    return ShownNumber{.digits = negative ? -number->digits : number->digits,
-                       .decimals = number->decimals};
+    return ShownNumber{.digits = number->digits, .decimals = number->decimals};
 }
 
 std::string render_formula(const std::vector<Term>& terms) {
