@@ -97,7 +97,7 @@ bool apply(TermOperation operation, const ShownNumber& number, ShownNumber& valu
             value.decimals += number.decimals + (operation == TermOperation::percent_of ? 2 : 0);
             break;
         case TermOperation::at_most:
-            if (compare(number, value) < 0) {
+            if (std::is_lt(compare(number, value))) {
                 value = number;
             }
             break;
@@ -201,7 +201,7 @@ bool differs(std::span<const Term> terms, std::span<const std::optional<ShownNum
     ShownNumber value;
     switch (decimal_value(terms, numbers, value)) {
         case Worked::value:
-            return result && compare(value, *result) != 0;
+            return result && std::is_neq(compare(value, *result));
         case Worked::none:
             return false;
         case Worked::fractions:
@@ -215,7 +215,8 @@ bool differs(std::span<const Term> terms, std::span<const std::optional<ShownNum
 // it out: an amount just above a bound can show as the bound itself.
 bool bound_holds(const std::optional<ShownNumber>& low, const std::optional<ShownNumber>& high,
                  bool strict) {
-    return !low || !high || (strict ? compare(*low, *high) < 0 : compare(*low, *high) <= 0);
+    return !low || !high ||
+           (strict ? std::is_lt(compare(*low, *high)) : std::is_lteq(compare(*low, *high)));
 }
 
 }  // namespace
