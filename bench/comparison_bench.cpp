@@ -1,6 +1,6 @@
 // Cost of one comparison table: every row checked and computed on a fresh slip, with its
-// differences and the view of its fields that the window and velnaro-calc lay out. The aim is under 1 ms for any axis; the reference is the bare compute_pay of as
-// many slips.
+// differences and the view of its fields that the window and velnaro-calc lay out. The aim is
+// under 1 ms for any axis; the reference is the bare compute_pay of as many slips.
 #include <benchmark/benchmark.h>
 
 #include <string>

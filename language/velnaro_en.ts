@@ -451,6 +451,14 @@
         <translation>The family allowances are %1 a year for each of the first %2 children, then %3 for each further child up to %4 children; the number of children here is %5.</translation>
     </message>
     <message>
+        <source>التعويضات العائلية %1 في السنة عن الطفل الأول، ثم %2 عن كل طفل بعده إلى %3 أطفال؛ وعدد الأطفال هنا %4.</source>
+        <translation>The family allowances are %1 a year for the first child, then %2 for each further child up to %3 children; the number of children here is %4.</translation>
+    </message>
+    <message>
+        <source>التعويضات العائلية %1 في السنة عن كل من الطفلين الأولين، ثم %2 عن كل طفل بعدهما إلى %3 أطفال؛ وعدد الأطفال هنا %4.</source>
+        <translation>The family allowances are %1 a year for each of the first two children, then %2 for each further child up to %3 children; the number of children here is %4.</translation>
+    </message>
+    <message>
         <source>التعويضات العائلية %1 في السنة عن كل طفل إلى %2 أطفال؛ وعدد الأطفال هنا %3.</source>
         <translation>The family allowances are %1 a year for each child, up to %2 children; the number of children here is %3.</translation>
     </message>

@@ -451,6 +451,14 @@
         <translation>Les allocations familiales sont de %1 par an pour chacun des %2 premiers enfants, puis de %3 pour chaque enfant suivant jusqu’à %4 enfants ; le nombre d’enfants est ici de %5.</translation>
     </message>
     <message>
+        <source>التعويضات العائلية %1 في السنة عن الطفل الأول، ثم %2 عن كل طفل بعده إلى %3 أطفال؛ وعدد الأطفال هنا %4.</source>
+        <translation>Les allocations familiales sont de %1 par an pour le premier enfant, puis de %2 pour chaque enfant suivant jusqu’à %3 enfants ; le nombre d’enfants est ici de %4.</translation>
+    </message>
+    <message>
+        <source>التعويضات العائلية %1 في السنة عن كل من الطفلين الأولين، ثم %2 عن كل طفل بعدهما إلى %3 أطفال؛ وعدد الأطفال هنا %4.</source>
+        <translation>Les allocations familiales sont de %1 par an pour chacun des deux premiers enfants, puis de %2 pour chaque enfant suivant jusqu’à %3 enfants ; le nombre d’enfants est ici de %4.</translation>
+    </message>
+    <message>
         <source>التعويضات العائلية %1 في السنة عن كل طفل إلى %2 أطفال؛ وعدد الأطفال هنا %3.</source>
         <translation>Les allocations familiales sont de %1 par an pour chaque enfant, jusqu’à %2 enfants ; le nombre d’enfants est ici de %3.</translation>
     </message>

@@ -236,11 +236,19 @@ void explain_special_charges(Builder& b) {
     b.line(SlipField::special_charges_allowance);
 }
 
+// The sentence takes the form its count of first children is said in: none, one, two (a dual in
+// Arabic) or more.
 void explain_family_allowance(Builder& b) {
-    if (b.trace().value(Quantity::first_children) == 0) {
+    const double first_children = b.trace().value(Quantity::first_children);
+    if (first_children == 0) {
         b.say(MessageKey::family_allowance_one_amount,
               {b.quantity(Quantity::further_child_amount), b.quantity(Quantity::last_child_count),
                b.quantity(Quantity::children)});
+    } else if (first_children <= 2) {
+        b.say(first_children == 1 ? MessageKey::family_allowance_first_child
+                                  : MessageKey::family_allowance_first_two,
+              {b.quantity(Quantity::first_child_amount), b.quantity(Quantity::further_child_amount),
+               b.quantity(Quantity::last_child_count), b.quantity(Quantity::children)});
     } else {
         b.say(MessageKey::family_allowance,
               {b.quantity(Quantity::first_child_amount), b.quantity(Quantity::first_children),

@@ -41,40 +41,43 @@ enum class MessageKey : std::uint8_t {
     kept_scale,            // the scale typed
     kept_rank,             // the rank typed, the scale typed
     // How a written field was reached.
-    grid_index_points,            // the field, the scale, the rank
-    grid_amount,                  // the field, the scale, the rank
-    grid_contribution,            // the field, the scale, the rank
-    annual_base_salary,           // uncounted points, point value, first and second fixed amounts
-    residence_allowance,          // the zone typed, its rate
-    special_charges_yes,          // the rate, yes
-    special_charges_no,           // no, the amount
-    family_allowance,             // amount per first child, first children, amount per further
-                                  // child, the last child counted, the children
-    family_allowance_one_amount,  // amount per child, the last child counted, the children
-    gross_total,                  // none
-    retirement,                   // the retirement rate, the base salary share
-    health_insurance,             // the rate, the ceiling, the base salary share
-    health_insurance_ceiling,     // the same, the ceiling reached
-    general_mutual_not_member,    // the amount
-    general_mutual,               // the rate, the ceiling
-    general_mutual_ceiling,       // the same, the ceiling reached
-    mutual_fund_member,           // the amount
-    mutual_fund_not_member,       // the amount
-    taxable_amount,               // the deduction rate, its ceiling
-    taxable_amount_ceiling,       // the same, the ceiling reached
-    tax_rate_lowest_bracket,      // the bracket's upper bound, its rate
-    tax_rate_bracket,             // lower bound, upper bound, rate
-    tax_rate_top_bracket,         // lower bound, rate
-    tax_rate_no_brackets,         // the rate
-    family_exemption,             // the exemption per dependent
-    family_exemption_limited,     // the same, limited by the gross tax
-    income_tax_lowest_bracket,    // the bracket's upper bound
-    income_tax_bracket,           // lower bound, upper bound, base amount, rate, lower bound
-    income_tax_top_bracket,       // lower bound, base amount, rate, lower bound
-    income_tax_no_brackets,       // none
-    total_deductions,             // none
-    annual_pay,                   // none
-    monthly_pay,                  // the months
+    grid_index_points,             // the field, the scale, the rank
+    grid_amount,                   // the field, the scale, the rank
+    grid_contribution,             // the field, the scale, the rank
+    annual_base_salary,            // uncounted points, point value, first and second fixed amounts
+    residence_allowance,           // the zone typed, its rate
+    special_charges_yes,           // the rate, yes
+    special_charges_no,            // no, the amount
+    family_allowance,              // amount per first child, first children, amount per further
+                                   // child, the last child counted, the children
+    family_allowance_one_amount,   // amount per child, the last child counted, the children
+    family_allowance_first_child,  // amount for the first child, amount per further child, the
+                                   // last child counted, the children
+    family_allowance_first_two,    // the same, for each of the first two children
+    gross_total,                   // none
+    retirement,                    // the retirement rate, the base salary share
+    health_insurance,              // the rate, the ceiling, the base salary share
+    health_insurance_ceiling,      // the same, the ceiling reached
+    general_mutual_not_member,     // the amount
+    general_mutual,                // the rate, the ceiling
+    general_mutual_ceiling,        // the same, the ceiling reached
+    mutual_fund_member,            // the amount
+    mutual_fund_not_member,        // the amount
+    taxable_amount,                // the deduction rate, its ceiling
+    taxable_amount_ceiling,        // the same, the ceiling reached
+    tax_rate_lowest_bracket,       // the bracket's upper bound, its rate
+    tax_rate_bracket,              // lower bound, upper bound, rate
+    tax_rate_top_bracket,          // lower bound, rate
+    tax_rate_no_brackets,          // the rate
+    family_exemption,              // the exemption per dependent
+    family_exemption_limited,      // the same, limited by the gross tax
+    income_tax_lowest_bracket,     // the bracket's upper bound
+    income_tax_bracket,            // lower bound, upper bound, base amount, rate, lower bound
+    income_tax_top_bracket,        // lower bound, base amount, rate, lower bound
+    income_tax_no_brackets,        // none
+    total_deductions,              // none
+    annual_pay,                    // none
+    monthly_pay,                   // the months
 };
 
 inline constexpr std::size_t message_key_count =

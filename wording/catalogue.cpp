@@ -6,7 +6,7 @@ namespace {
 using pay::MessageKey;
 using pay::Quantity;
 
-// Three sentences pick a word form by a count: "%4 أطفال" and "%2 أطفال" in the family
+// Sentences pick a word form by a count: "%4 أطفال", "%3 أطفال" and "%2 أطفال" in the family
 // allowance's (the plural that follows 3 to 10) and "%1 شهرا" in the monthly pay's (the form that
 // follows 11 to 99); the rules bound the first count to 5 and the months to 24, and the forms are
 // those of the counts of the built-in rules.
@@ -58,6 +58,12 @@ constexpr Catalogue arabic = [] {
             "بعدهم إلى %4 أطفال؛ وعدد الأطفال هنا %5.");
     message(MessageKey::family_allowance_one_amount,
             "التعويضات العائلية %1 في السنة عن كل طفل إلى %2 أطفال؛ وعدد الأطفال هنا %3.");
+    message(MessageKey::family_allowance_first_child,
+            "التعويضات العائلية %1 في السنة عن الطفل الأول، ثم %2 عن كل طفل بعده إلى %3 أطفال؛ "
+            "وعدد الأطفال هنا %4.");
+    message(MessageKey::family_allowance_first_two,
+            "التعويضات العائلية %1 في السنة عن كل من الطفلين الأولين، ثم %2 عن كل طفل بعدهما إلى "
+            "%3 أطفال؛ وعدد الأطفال هنا %4.");
     message(MessageKey::gross_total,
             "مجموع الراتب الأساسي والتعويضات هو الراتب الأساسي السنوي زائد كل التعويضات، ومنها "
             "التعويضات العائلية.");

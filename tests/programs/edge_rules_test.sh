@@ -85,6 +85,19 @@ if grep -q "no more than" no.json; then
     failures=$((failures + 1))
 fi
 
+# One first child is said in the singular.
+edge_one='s/^first_children = 3/first_children = 1/'
+sed -e "$edge_one" "$rules" >one-first-child.rules
+for language in en fr; do
+    # shellcheck disable=SC2086
+    "$build/cli/velnaro-calc" --rules one-first-child.rules --language "$language" --explain \
+        --json $slip >"one-first-$language.json"
+    if grep -q -E "first ⁦?1⁩? children|⁦?1⁩? premiers" "one-first-$language.json"; then
+        echo "FAIL one first child $language: the family allowance says \"1 children\""
+        failures=$((failures + 1))
+    fi
+done
+
 # Without first children, no sentence names a first band that holds no child.
 # shellcheck disable=SC2086
 "$build/cli/velnaro-calc" --rules no-first-children.toml --language en --explain --json $slip \

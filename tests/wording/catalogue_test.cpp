@@ -50,14 +50,14 @@ pay::PayRules rules_without_brackets() {
     return rules;
 }
 
-// The built-in rules without first children: every child is paid the further amount.
-pay::PayRules rules_without_first_children() {
+// The built-in rules with `count` first children (none: every child is paid the further amount).
+pay::PayRules rules_with_first_children(int count) {
     pay::PayRules rules = pay::built_in_rules();
-    rules.family_allowance.first_children = 0;
+    rules.family_allowance.first_children = count;
     return rules;
 }
 
-// How many arguments each message key came with, over every list combination under five rule
+// How many arguments each message key came with, over every list combination under seven rule
 // sets and presses of typed texts that leave each kind of field kept.
 std::map<MessageKey, std::set<std::size_t>> arguments_by_key() {
     std::map<MessageKey, std::set<std::size_t>> seen;
@@ -72,9 +72,12 @@ std::map<MessageKey, std::set<std::size_t>> arguments_by_key() {
     const pay::PayRules untaxed = untaxed_rules();
     const pay::PayRules edges = test_support::rules_at_the_edges();
     const pay::PayRules without_brackets = rules_without_brackets();
-    const pay::PayRules without_first_children = rules_without_first_children();
+    const pay::PayRules without_first_children = rules_with_first_children(0);
+    const pay::PayRules one_first_child = rules_with_first_children(1);
+    const pay::PayRules two_first_children = rules_with_first_children(2);
     for (const pay::PayRules* rules :
-         {&pay::built_in_rules(), &untaxed, &edges, &without_brackets, &without_first_children}) {
+         {&pay::built_in_rules(), &untaxed, &edges, &without_brackets, &without_first_children,
+          &one_first_child, &two_first_children}) {
         pay::PaySession session(".", *rules);
         record(session);
         for (const pay::PayInputs& inputs : pay::every_list_combination(pay::built_in_rules())) {
