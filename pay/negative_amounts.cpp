@@ -136,11 +136,16 @@ bool shown_terms_exceed(const std::vector<Term>& terms, double total) {
     return sum > shown_cents(total);
 }
 
-// Why figures that do not show the difference still give it.
-std::string rounded_note(const std::vector<Term>& terms, double total) {
-    return shown_terms_exceed(terms, total)
-               ? ""
-               : " (each figure rounded to the cent; unrounded, the deductions are the more)";
+// The message of a total that its deductions take below 0: "exceed" only when the figures it
+// writes, each rounded to the cent, bear it out.
+std::string deductions_message(const std::vector<Term>& terms, double total,
+                               std::string_view exceed, std::string_view leave,
+                               const std::string& result) {
+    const bool shown_exceed = shown_terms_exceed(terms, total);
+    return std::string(shown_exceed ? exceed : leave) + result + " less " + terms_text(terms) +
+           (shown_exceed ? ""
+                         : " (each figure rounded to the cent; unrounded, the deductions are the "
+                           "more)");
 }
 
 const Term& largest(const std::vector<Term>& terms) {
@@ -163,24 +168,20 @@ std::string negative_amount_message(const NegativeAmount& negative, const PayRul
                    format_amount(slip.annual_base_salary);
         case SlipField::taxable_amount: {
             const double gross = slip.gross_before_family.value_or(0);
-            const std::vector<Term> terms = tax_deductions(slip, rules);
-            return (shown_terms_exceed(terms, gross)
-                        ? "the deductions before tax exceed the gross pay of "
-                        : "the deductions before tax leave a negative taxable amount for ") +
-                   choice_text(negative, rules) + ": taxable amount " +
-                   format_amount(slip.taxable_amount) + " = gross pay " + format_amount(gross) +
-                   " less " + terms_text(terms) + rounded_note(terms, gross);
+            return deductions_message(
+                tax_deductions(slip, rules), gross,
+                "the deductions before tax exceed the gross pay of ",
+                "the deductions before tax leave a negative taxable amount for ",
+                choice_text(negative, rules) + ": taxable amount " +
+                    format_amount(slip.taxable_amount) + " = gross pay " + format_amount(gross));
         }
-        case SlipField::annual_pay: {
-            const std::vector<Term> terms = all_deductions(slip, rules);
-            return (shown_terms_exceed(terms, slip.gross_total)
-                        ? "the deductions exceed the gross total of "
-                        : "the deductions leave a negative annual pay for ") +
-                   choice_text(negative, rules) + ": annual pay " +
-                   format_amount(slip.annual_pay.value_or(0)) + " = gross total " +
-                   format_amount(slip.gross_total) + " less " + terms_text(terms) +
-                   rounded_note(terms, slip.gross_total);
-        }
+        case SlipField::annual_pay:
+            return deductions_message(all_deductions(slip, rules), slip.gross_total,
+                                      "the deductions exceed the gross total of ",
+                                      "the deductions leave a negative annual pay for ",
+                                      choice_text(negative, rules) + ": annual pay " +
+                                          format_amount(slip.annual_pay.value_or(0)) +
+                                          " = gross total " + format_amount(slip.gross_total));
         default:
             return std::string(slip_fields[static_cast<std::size_t>(negative.field)].name) +
                    " falls below 0 for " + choice_text(negative, rules);
